@@ -17,9 +17,7 @@ FOLDERS = ("src", "platform")
 EXCEPTIONS = {
     "src/export/html/css/StylePass.cpp: StylePass::collectCell",
     "src/export/ods/content/OdsShapeWriter.cpp: OdsShapeWriter::writeShape",
-    "src/model/document/SheetDocumentAreaFormats.cpp: SheetDocument::applyFormatToArea",
     "src/model/document/SheetDocumentClearing.cpp: SheetDocument::clearArea",
-    "src/model/document/SheetDocumentCommonFormat.cpp: SheetDocument::getAreaCommonFormat",
     "src/model/document/SheetDocumentSplitting.cpp: SheetDocument::splitLine",
 }
 

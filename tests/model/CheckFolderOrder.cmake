@@ -22,6 +22,8 @@ set(order
   drawing
   measure
   pool        # the value pools, the formats' pictures and translation between pools
+  areaformat  # default, row, column and effective formats; formats applied to areas, common formats
+  areaformat  # the formats of areas: default, row, column and effective formats, applied and common formats
   settings
   range
   table

@@ -20,7 +20,9 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
     return core::creator_plain_or_aggregated<SheetDocument>(outer, iid, out);
 }
 
-SheetDocument::SheetDocument() : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), instanceId_(core::create_UUID())
+SheetDocument::SheetDocument()
+    : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_),
+      instanceId_(core::create_UUID()), areaFormats_(*this, sheetSets_, formats_)
 {
     documentAreaRef_.setEmptyRectangle();
     pictureContext_ = defaultPictureContext();
@@ -112,7 +114,7 @@ void SheetDocument::addDefaultFormat()
 {
     CellFormat format;
     format.setProperty(kPropWidth, kDefaultColumnWidth);
-    defaultFormatIndex_ = addFormat(format);
+    areaFormats_.defaultIndex() = addFormat(format);
 }
 
 void SheetDocument::notifyListenersClosing()
@@ -154,7 +156,7 @@ void SheetDocument::clearContent()
     releaseInactiveRecorders();
     cellObjects_.clear();
     undoHistory_.resetSavedDepth();
-    defaultFormatIndex_ = 0;
+    areaFormats_.defaultIndex() = 0;
     resetFormatPool();
     addDefaultFormat();
     addGroupAndHeaderColors();

@@ -26,6 +26,8 @@
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
 #include "model/area/PutAreaOptions.h"
+#include "model/areaformat/AreaFormatHost.h"
+#include "model/areaformat/SheetAreaFormats.h"
 #include "model/content/LegacyCellFormat.h"
 #include "model/control/DocumentControls.h"
 #include "model/document/AreaShiftPlan.h"
@@ -35,9 +37,9 @@
 #include "model/document/DocumentPagination.h"
 #include "model/document/DocumentProperties.h"
 #include "model/document/DocumentViews.h"
+#include "model/document/SheetDocumentBases.h"
 #include "model/document/StreamedDocumentLinks.h"
 #include "model/document/StyleSource.h"
-#include "model/document/SheetDocumentBases.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/SheetDrawings.h"
 #include "model/format/FormatDefaults.h"
@@ -85,7 +87,6 @@ namespace tabra {
 inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
 class SheetDocument;
 struct IAttachedView;
-struct MergedFormatKey;
 struct IStreamContext;
 class StreamContext;
 // The document's stream forms, which put its parts together (model/liststream, model/nativefile,
@@ -107,15 +108,16 @@ using TabraDocumentAggregate = core::AggregatedObject<SheetDocument>;
 HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept;
 
 class SheetDocument : public SheetDocumentBases,
-                 public FormatAttributePools,
-                 public LegacyFormatDocument,
-                 public DocumentHostHandles,
-                 public IResourceVisitable,
-                 public ITabSeparatedTextSource,
-                 public AreaCellsSource,
-                 private MergeHost,
-                 private NamedAreaHost,
-                 private GroupHost {
+                      public FormatAttributePools,
+                      public LegacyFormatDocument,
+                      public DocumentHostHandles,
+                      public IResourceVisitable,
+                      public ITabSeparatedTextSource,
+                      public AreaCellsSource,
+                      private MergeHost,
+                      private NamedAreaHost,
+                      private GroupHost,
+                      private AreaFormatHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -390,26 +392,62 @@ public:
     // entries, rows, drawings, named and merged areas need.
     void ensureColumnCount(ColumnSet& set, int32_t count) override;
     void resizeColumnSet(ColumnSet& set, int32_t count);
-    int32_t getMaxColumnCount();
+    int32_t getMaxColumnCount() override;
     void trimColumnSet(ColumnSet& set);
 
     // ---- Default, row and column formats -------------------------------------------------------
-    bool findColumnEntry(ColumnSet* set, int32_t column, int64_t*& out) override;
-    bool findColumnEntryOfRow(int32_t row, int32_t column, int64_t*& out) override;
-    bool findColumnFormat(ColumnSet* set, int32_t column, const CellFormat*& out) override;
-    bool findColumnFormatOfRow(int32_t row, int32_t column, const CellFormat*& out) override;
-    int64_t* getOrAddColumnEntry(ColumnSet* set, int32_t column) override;
-    int64_t* getOrAddColumnEntryOfRow(int32_t row, int32_t column) override;
-    bool removeColumnEntry(ColumnSet* set, int32_t column) override;
-    bool removeColumnEntryOfRow(int32_t row, int32_t column) override;
-    const CellFormat& getDefaultFormat(CellFormat& out) override;
-    int32_t setDefaultFormat(const CellFormat& format) override;
-    const CellFormat& getRowFormat(int32_t row, CellFormat& out) override;
-    void setRowFormat(int32_t row, const CellFormat& format) override;
-    const CellFormat& getColumnFormat(int32_t column, ColumnSet* set, CellFormat& out) override;
-    void setColumnFormat(int32_t column, ColumnSet* set, const CellFormat& format) override;
-    void getColumnFormatOfRow(int32_t row, int32_t column, CellFormat& out) override;
-    void setColumnFormatOfRow(int32_t row, int32_t column, const CellFormat& format) override;
+    bool findColumnEntry(ColumnSet* set, int32_t column, int64_t*& out) override
+    {
+        return areaFormats_.findColumnEntry(set, column, out);
+    }
+    bool findColumnEntryOfRow(int32_t row, int32_t column, int64_t*& out) override
+    {
+        return areaFormats_.findColumnEntryOfRow(row, column, out);
+    }
+    bool findColumnFormat(ColumnSet* set, int32_t column, const CellFormat*& out) override
+    {
+        return areaFormats_.findColumnFormat(set, column, out);
+    }
+    bool findColumnFormatOfRow(int32_t row, int32_t column, const CellFormat*& out) override
+    {
+        return areaFormats_.findColumnFormatOfRow(row, column, out);
+    }
+    int64_t* getOrAddColumnEntry(ColumnSet* set, int32_t column) override
+    {
+        return areaFormats_.addColumnEntry(set, column);
+    }
+    int64_t* getOrAddColumnEntryOfRow(int32_t row, int32_t column) override
+    {
+        return areaFormats_.addColumnEntryOfRow(row, column);
+    }
+    bool removeColumnEntry(ColumnSet* set, int32_t column) override
+    {
+        return areaFormats_.removeColumnEntry(set, column);
+    }
+    bool removeColumnEntryOfRow(int32_t row, int32_t column) override
+    {
+        return areaFormats_.removeColumnEntryOfRow(row, column);
+    }
+    const CellFormat& getDefaultFormat(CellFormat& out) override { return areaFormats_.defaultFormat(out); }
+    int32_t setDefaultFormat(const CellFormat& format) override { return areaFormats_.setDefaultFormat(format); }
+    const CellFormat& getRowFormat(int32_t row, CellFormat& out) override { return areaFormats_.rowFormat(row, out); }
+    void setRowFormat(int32_t row, const CellFormat& format) override { areaFormats_.setRowFormat(row, format); }
+    const CellFormat& getColumnFormat(int32_t column, ColumnSet* set, CellFormat& out) override
+    {
+        return areaFormats_.columnFormat(column, set, out);
+    }
+    void setColumnFormat(int32_t column, ColumnSet* set, const CellFormat& format) override
+    {
+        areaFormats_.setColumnFormat(column, set, format);
+    }
+    void getColumnFormatOfRow(int32_t row, int32_t column, CellFormat& out) override
+    {
+        areaFormats_.columnFormatOfRow(row, column, out);
+    }
+    void setColumnFormatOfRow(int32_t row, int32_t column, const CellFormat& format) override
+    {
+        areaFormats_.setColumnFormatOfRow(row, column, format);
+    }
 
     // ---- Row heights and column widths ---------------------------------------------------------
     int32_t getRowHeight(int32_t row) override;
@@ -477,27 +515,49 @@ public:
     void showArea(const AreaRef& area, bool expandGroups) override;
     bool isCellVisible(int32_t column, int32_t row) override;
 
-    // ---- Effective cell format -----------------------------------------------------------------
-    void resolveCellFont(const CellFormat& format, core::Font& font) override;
-    void getEffectiveCellFont(int32_t row, int32_t column, core::Font& out) override;
-    void getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment, bool mirror) override;
+    // ---- Effective cell format (SheetAreaFormats) ------------------------------------------------
+    void resolveCellFont(const CellFormat& format, core::Font& font) override
+    {
+        areaFormats_.resolveFont(format, font);
+    }
+    void getEffectiveCellFont(int32_t row, int32_t column, core::Font& out) override
+    {
+        areaFormats_.effectiveFont(row, column, out);
+    }
+    void getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment,
+                                bool mirror) override
+    {
+        areaFormats_.effectiveFormat(row, column, out, resolveAlignment, mirror);
+    }
     void getEffectiveCell(int32_t row, int32_t column, CellAccessor& out, bool resolveAlignment, bool copyObjects,
-                          bool mirror) override;
-    uint32_t getEffectiveHorizontalAlignment(const FormatPairView& cell, bool mirror) override;
-    uint32_t getEffectiveIndent(const CellFormat& format, int32_t row) override;
-    bool isCellMarkedIncomplete(const FormatPairView& cell) override;
+                          bool mirror) override
+    {
+        areaFormats_.effectiveCell(row, column, out, resolveAlignment, copyObjects, mirror);
+    }
+    uint32_t getEffectiveHorizontalAlignment(const FormatPairView& cell, bool mirror) override
+    {
+        return areaFormats_.effectiveHorizontalAlignment(cell, mirror);
+    }
+    uint32_t getEffectiveIndent(const CellFormat& format, int32_t row) override
+    {
+        return areaFormats_.effectiveIndent(format, row);
+    }
+    bool isCellMarkedIncomplete(const FormatPairView& cell) override { return areaFormats_.isMarkedIncomplete(cell); }
 
-    // ---- Formats applied to areas (SheetDocumentAreaFormats.cpp, SheetDocumentPageFlags.cpp) ----------------
-    // The properties that mask selects (bits 0 to 47 the format, 48 to 63 the content record) go
-    // from source to the document default, rows, column entries and cells that the area covers;
-    // cells never take heights and widths. fillOnly keeps what a target has.
+    // ---- Formats applied to areas (SheetAreaFormats, SheetDocumentPageFlags.cpp) ----------------
     void applyFormatToArea(const AreaRef& area, const FormatPairView& source, uint64_t mask, bool fillOnly,
-                           bool mergedEdge) override;
-    // The attributes that attributeMask selects (core::Font::copyAttributes) of font, on every target.
-    void applyFontToArea(const AreaRef& area, const core::Font& font, uint32_t attributeMask) override;
-    // A frame of the borders' lines around the area; a side the borders lack is removed, or with
-    // givenSidesOnly left as it is.
-    void outlineArea(const AreaRef& area, const CellFormat& borders, bool givenSidesOnly, bool mergedEdge) override;
+                           bool mergedEdge) override
+    {
+        areaFormats_.applyFormat(area, source, mask, fillOnly, mergedEdge);
+    }
+    void applyFontToArea(const AreaRef& area, const core::Font& font, uint32_t attributeMask) override
+    {
+        areaFormats_.applyFont(area, font, attributeMask);
+    }
+    void outlineArea(const AreaRef& area, const CellFormat& borders, bool givenSidesOnly, bool mergedEdge) override
+    {
+        areaFormats_.outline(area, borders, givenSidesOnly, mergedEdge);
+    }
     // Page flags (model/sheet/PageFlags.h) of the rows or columns of an area: 0 none has it, 1 all
     // have it, 2 mixed (or an area of another kind).
     uint32_t getPageTop(const AreaRef& area) override { return getPageFlag(area, kPageTop); }
@@ -507,13 +567,16 @@ public:
     void setPageBottom(const AreaRef& area, bool set) override { setPageFlag(area, kPageBottom, set); }
     void setStayWithNext(const AreaRef& area, bool set) override { setPageFlag(area, kStayWithNext, set); }
 
-    // ---- Common format of an area and of drawings (SheetDocumentCommonFormat.cpp) ---------------------
-    // A representative format in out and the mask of the properties on which every examined item
-    // agrees (format bits 0 to 47, content record bits 48 to 63); fontDifference (when given)
-    // receives the font attributes that differ.
+    // ---- Common format of an area and of drawings (SheetAreaFormats) ------------------------------
     uint64_t getAreaCommonFormat(const AreaRef& area, CellAccessor& out, uint32_t* fontDifference, bool mergedEdge,
-                                 bool effective) override;
-    uint64_t getDrawingsCommonFormat(const DrawingList& drawings, DrawingChange& out, uint32_t& fontDifference) override;
+                                 bool effective) override
+    {
+        return areaFormats_.commonFormat(area, out, fontDifference, mergedEdge, effective);
+    }
+    uint64_t getDrawingsCommonFormat(const DrawingList& drawings, DrawingChange& out, uint32_t& fontDifference) override
+    {
+        return areaFormats_.drawingsCommonFormat(drawings, out, fontDifference);
+    }
 
     // ---- Formats and drawings from another document (SheetDocumentFormatImport.cpp, FormatImport.h) ---
     void importFormatFromDocument(CellFormat& out, ITabraDocument* source, const CellFormat& sourceRecord, bool rekey,
@@ -850,18 +913,20 @@ public:
     StringIndex& getMaskStringIndex() override { return pools_.maskStrings().editLookup(); }
     StringList& getMaskStrings() override { return pools_.maskStrings().editItems(); }
 
-    // ---- Format-attribute defaults and format comparison (SheetDocumentFormatComparison.cpp) --------
-    // The default test of model/format/FormatDefaults.h on this document's pools.
-    bool isDefaultAttributeValue(uint32_t attribute, uint32_t value) override;
-    uint64_t compareCellFormat(const CellFormat& a, const CellFormat& b) override;
+    // ---- Format-attribute defaults and format comparison (SheetAreaFormats) ----------------------
+    bool isDefaultAttributeValue(uint32_t attribute, uint32_t value) override
+    {
+        return areaFormats_.isDefaultAttributeValue(attribute, value);
+    }
+    uint64_t compareCellFormat(const CellFormat& a, const CellFormat& b) override { return areaFormats_.compare(a, b); }
 
     // ---- Format pool ---------------------------------------------------------------------------
     int32_t addFormat(const CellFormat& format) override;
     const CellFormat* getFormat(uint64_t index) override { return &formats_.get(index); }
     int32_t applyRecordFormat(CellFormatRef& handle) override;
     void applyNewDrawingDefaults(CellFormatRef& handle) override;
-    void setDefaultFormatIndex(int32_t index) override { defaultFormatIndex_ = index; }
-    const CellFormat& getDefaultFormatRecord() override { return *getFormat(static_cast<uint64_t>(defaultFormatIndex_)); }
+    void setDefaultFormatIndex(int32_t index) override { areaFormats_.defaultIndex() = index; }
+    const CellFormat& getDefaultFormatRecord() override { return areaFormats_.defaultRecord(); }
     void compactFormatPool() override;
     void applyDrawingFormat(CellFormatRef& handle) override;
     std::vector<int32_t>& getFormatMapToDocument(ITabraDocument* target, uint32_t rekey) override;
@@ -1040,7 +1105,7 @@ public:
     void setStyleDesign(IUnknown* style) override { styleDesign_ = style; }
     void setAuxFlag(bool flag) override { auxFlag_ = flag; }
     // Text directions: 0 left to right, kRightToLeftText right to left.
-    static constexpr uint32_t kRightToLeftText = 1;
+    static constexpr uint32_t kRightToLeftText = tabra::kRightToLeftText;
     void setTextDirection(uint32_t direction) override;
     uint32_t getTextDirection() override { return textDirection_; }
     std::u16string& getLanguageCode() override { return languageCode_; }
@@ -1284,6 +1349,11 @@ private:
     void markMergesChanged() override { markChanged(kMarkChanged); }
     void markGroupsChanged() override { markChanged(kMarkChanged); }
     void recordGroupCollapsed(bool columns, int32_t index) override;
+    // What the formats on areas ask of the document (model/areaformat/AreaFormatHost.h).
+    ITabraDocument& areaFormatDocument() override { return *this; }
+    IDocumentText& areaFormatText() override { return *this; }
+    FormatAttributePools& areaFormatPools() override { return *this; }
+    void markAreaFormatsChanged() override { markChanged(kMarkChanged); }
     void recordMergeAdded(const MergeEntry& entry) override;
     void recordMergeRemoved(const MergeEntry& entry) override;
     void recordAreaCells(const AreaRef& area, bool gathered) override;
@@ -1342,7 +1412,7 @@ private:
     // The width of every column of the set up to its count, summed.
     int64_t totalColumnWidth(ColumnSet& set);
     // What merged areas and column groups do when rows change column sets.
-    bool hasMergedAreas();
+    bool hasMergedAreas() override;
     void moveWholeColumnMerges(ColumnSet& from, ColumnSet& to);
     void removeColumnGroupsOf(const std::vector<ColumnSet*>& sets);
     int32_t mergedAreasColumnExtent(ColumnSet& set);
@@ -1391,16 +1461,6 @@ private:
     void recordColumnFormatsUndo();
     void recordRowFormatUndo(uint32_t row);
 
-    // Effective format: the default, column and row levels of the cell's effective format (the
-    // key's cell level absent); the cell, or null when the row has no cell vector or the cell
-    // does not exist.
-    const CellRecord* effectiveLevels(int32_t row, int32_t column, MergedFormatKey& key);
-    // The merge of the key's levels into out: remembered per thread where every level is pooled.
-    void mergeEffectiveFormat(const MergedFormatKey& key, CellFormat& out);
-    void mergeLevelsOf(const MergedFormatKey& key, CellFormat& out);
-    // The level of the deepest row group that holds the row (0 = outermost), -1 when none.
-    int32_t deepestRowGroupLevel(int32_t row);
-
     // Replaces a row or column format index by that of its format with the hidden property set
     // or cleared; showing leaves formats that are not hidden alone.
     void setHiddenFormat(uint64_t& index, bool hidden);
@@ -1408,8 +1468,6 @@ private:
     // The one inner operation of the page-flag getters and of the setters (SheetDocumentPageFlags.cpp).
     uint32_t getPageFlag(const AreaRef& area, uint32_t flag);
     void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
-    // The merged area that covers the cell, or the cell itself (left, top, right, bottom).
-    core::Rect cellAreaAt(int32_t row, int32_t column);
     // Embedded tables: a table appended and placed by the entry under its area name (the name
     // actually used becomes its area name) and the placement recorded, all taken back when a step
     // raises; the view told of a table added; the name of an added table made unique among the
@@ -1626,7 +1684,7 @@ private:
     // True while rows are fetched from the row source.
     bool fetchingRows_ = false;
     ChangeTracking changes_;
-    int32_t defaultFormatIndex_ = 0;
+    SheetAreaFormats areaFormats_;
     bool compactMode_ = false;
     SheetDrawings drawings_;
     EmbeddedTables embeddedTables_;

@@ -133,7 +133,7 @@ void SheetDocument::copyAreaContent(SheetDocument& target, const AreaRef& area, 
 
 void SheetDocument::copyPoolsToDocument(SheetDocument& target)
 {
-    target.setDefaultFormatIndex(defaultFormatIndex_);
+    target.setDefaultFormatIndex(areaFormats_.defaultIndex());
     target.setFonts(getFonts());
     target.setLines(getLines());
     target.setFormatStringIndex(getFormatStringIndex());

@@ -290,7 +290,7 @@ void SheetDocument::compactFormatPool()
             visitStored(index, visit);
             drawing.getContent().setFormatIndex(index);
         };
-        visit(defaultFormatIndex_);
+        visit(areaFormats_.defaultIndex());
         printSetup_.forEachPart([&visit](ContentRecord& part) {
             uint64_t index = part.getFormatIndex();
             visitStored(index, visit);

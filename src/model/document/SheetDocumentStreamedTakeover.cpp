@@ -53,7 +53,7 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     std::swap(pools_, read.pools_);
     std::swap(formats_, read.formats_);
     formatMapCache_.clear();
-    defaultFormatIndex_ = read.defaultFormatIndex_;
+    areaFormats_.defaultIndex() = read.areaFormats_.defaultIndex();
     backgroundPicture_ = std::move(read.backgroundPicture_);
     templateMode_ = read.templateMode_;
     textDirection_ = read.textDirection_;

@@ -12,6 +12,9 @@
 
 namespace tabra {
 
+// The text directions of getTextDirection: 0 left to right, kRightToLeftText right to left.
+inline constexpr uint32_t kRightToLeftText = 1;
+
 struct ITabraDocument : ITabraDocumentContent {
     static constexpr GUID iid = core::guid("{1508DFD1-1D77-4A7B-9354-E7C581BBE94B}");
 

@@ -133,7 +133,7 @@ StreamedDocumentLinks DocumentListReader::read(int nesting)
     applyDictionaries();
     document_.formatVersion_ = kCurrentFormatVersion;
     settleDrawings();
-    document_.defaultFormatIndex_ = document_.setDefaultFormat(defaultFormat_);
+    document_.areaFormats_.defaultIndex() = document_.setDefaultFormat(defaultFormat_);
     return links_;
 }
 

@@ -145,7 +145,7 @@ void ZedoDocumentReader::skipBetweenElements()
 
 void ZedoDocumentReader::readElements()
 {
-    document_.defaultFormatIndex_ = 0;
+    document_.areaFormats_.defaultIndex() = 0;
     document_.textDirection_ = 0;
     skipBetweenElements();
     while (reader_.nodeType() != xml2::XmlNodeType::EndElement) {
@@ -312,7 +312,7 @@ void ZedoDocumentReader::readNumber(std::u16string_view name)
 {
     SheetDocument& d = document_;
     if (name == u"defaultFormatIndex") {
-        d.defaultFormatIndex_ = readInt32(reader_);
+        d.areaFormats_.defaultIndex() = readInt32(reader_);
     } else if (name == u"height") {
         const int32_t height = readPosition(reader_);
         checkLine(name, height, kMaxRowIndex + int64_t{1});

@@ -147,7 +147,7 @@ void ZedoDocumentWriter::writeDrawings()
 void ZedoDocumentWriter::writePageParts()
 {
     SheetDocument& d = document_;
-    pools_.format(static_cast<uint64_t>(d.defaultFormatIndex_));
+    pools_.format(static_cast<uint64_t>(d.areaFormats_.defaultIndex()));
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
         pools_.format(d.printSetup_.headerPart(part).getFormatIndex());
         pools_.format(d.printSetup_.footerPart(part).getFormatIndex());
@@ -178,8 +178,9 @@ void ZedoDocumentWriter::writeSheetFlags()
         writeEnumElement(writer_, u"stepDirection", stepDirections(), static_cast<int32_t>(d.properties_.stepDirection));
     if (d.totalsRight_) writeBooleanElement(writer_, u"totalsRight", true);
     if (d.totalsBelow_) writeBooleanElement(writer_, u"totalsBelow", true);
-    if (d.defaultFormatIndex_ != 0)
-        writeNumberElement(writer_, u"defaultFormatIndex", core::Numeric(pools_.format(static_cast<uint64_t>(d.defaultFormatIndex_))));
+    if (d.areaFormats_.defaultIndex() != 0)
+        writeNumberElement(writer_, u"defaultFormatIndex",
+                           core::Numeric(pools_.format(static_cast<uint64_t>(d.areaFormats_.defaultIndex()))));
     if (d.usedRowCount_ != 0) writeNumberElement(writer_, u"height", core::Numeric(d.usedRowCount_));
 }
 

@@ -2,14 +2,21 @@
 // row's column set, then the row's format, then the cell's own, a later level winning; and what
 // depends on it: the effective font, the horizontal alignment in force and the indent in force,
 // and the incomplete-cell mark.
+#include <climits>
+
 #include "core/Font.h"
 #include "core/TypeIds.h"
 #include "core/TypedValue.h"
-#include "model/document/SheetDocument.h"
+#include "model/areaformat/SheetAreaFormats.h"
+#include "model/content/FormatPairView.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/MergedFormatMemo.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/sheet/CellAccessor.h"
+#include "model/sheet/RowStorage.h"
+#include "model/sheet/SheetGroups.h"
 
 namespace tabra {
 
@@ -28,41 +35,40 @@ bool flagSet(const CellFormat& format, int n)
     return format.getProperty(n, value) && value != 0;
 }
 
-bool isNumberType(const core::Value& value)
-{
-    return value.type().getCLSID() == core::kNumberTypeId;
-}
+bool isNumberType(const core::Value& value) { return value.type().getCLSID() == core::kNumberTypeId; }
 
 }  // namespace
 
-const CellRecord* SheetDocument::effectiveLevels(int32_t row, int32_t column, MergedFormatKey& key)
+const CellRecord* SheetAreaFormats::effectiveLevels(int32_t row, int32_t column, MergedFormatKey& key)
 {
-    key = MergedFormatKey{.epoch = formats_.epoch(), .defaultIndex = defaultFormatIndex_};
+    key = MergedFormatKey{.epoch = formats_.epoch(), .defaultIndex = defaultIndex_};
     int64_t* columnIndex = nullptr;
     if (findColumnEntryOfRow(row, column, columnIndex)) key.columnIndex = *columnIndex;
+    ITabraDocument& doc = document();
     CellVector* cells = nullptr;
     int64_t* rowFormat = nullptr;
-    if (!getRowCells(row, cells) || !findRow(row, rowFormat)) return nullptr;
+    if (!doc.getRowCells(row, cells) || !doc.findRow(row, rowFormat)) return nullptr;
     key.rowIndex = *rowFormat;
     return cells->find(column);
 }
 
-void SheetDocument::mergeLevelsOf(const MergedFormatKey& key, CellFormat& out)
+void SheetAreaFormats::mergeLevelsOf(const MergedFormatKey& key, CellFormat& out)
 {
-    const auto format = [this](int64_t index) -> const CellFormat& { return *getFormat(static_cast<uint64_t>(index)); };
+    const auto level = [this](int64_t index) -> const CellFormat& { return format(static_cast<uint64_t>(index)); };
     out.clear();
-    mergeLevel(format(key.defaultIndex), 0, out);
+    mergeLevel(level(key.defaultIndex), 0, out);
     // A column format's height holds its page flags; one with nothing else adds nothing.
     if (key.columnIndex != MergedFormatKey::kAbsentLevel) {
-        const CellFormat& columnFormat = format(key.columnIndex);
-        if ((columnFormat.mask() & ~propertyBit(kPropHeight)) != 0) mergeLevel(columnFormat, propertyBit(kPropHeight), out);
+        const CellFormat& columnFormat = level(key.columnIndex);
+        if ((columnFormat.mask() & ~propertyBit(kPropHeight)) != 0)
+            mergeLevel(columnFormat, propertyBit(kPropHeight), out);
     }
     // A row format's width holds the row's page flags.
-    if (key.rowIndex != MergedFormatKey::kAbsentLevel) mergeLevel(format(key.rowIndex), propertyBit(kPropWidth), out);
-    if (key.cellIndex != MergedFormatKey::kAbsentLevel) mergeLevel(format(key.cellIndex), 0, out);
+    if (key.rowIndex != MergedFormatKey::kAbsentLevel) mergeLevel(level(key.rowIndex), propertyBit(kPropWidth), out);
+    if (key.cellIndex != MergedFormatKey::kAbsentLevel) mergeLevel(level(key.cellIndex), 0, out);
 }
 
-void SheetDocument::mergeEffectiveFormat(const MergedFormatKey& key, CellFormat& out)
+void SheetAreaFormats::mergeEffectiveFormat(const MergedFormatKey& key, CellFormat& out)
 {
     // Indexes beyond the pool read as the empty record until the pool grows: only a merge of
     // pooled records is remembered.
@@ -76,7 +82,7 @@ void SheetDocument::mergeEffectiveFormat(const MergedFormatKey& key, CellFormat&
     out = MergedFormatMemo::merged(key, [&](CellFormat& merged) { mergeLevelsOf(key, merged); });
 }
 
-void SheetDocument::getEffectiveCellFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment, bool mirror)
+void SheetAreaFormats::effectiveFormat(int32_t row, int32_t column, CellFormat& out, bool resolveAlignment, bool mirror)
 {
     MergedFormatKey key;
     const CellRecord* cell = effectiveLevels(row, column, key);
@@ -84,11 +90,11 @@ void SheetDocument::getEffectiveCellFormat(int32_t row, int32_t column, CellForm
     mergeEffectiveFormat(key, out);
     if (!cell || !resolveAlignment) return;
     const FormatPairView view(&cell->properties, &out);
-    out.setProperty(kPropHorizontalAlignment, getEffectiveHorizontalAlignment(view, mirror));
+    out.setProperty(kPropHorizontalAlignment, effectiveHorizontalAlignment(view, mirror));
 }
 
-void SheetDocument::getEffectiveCell(int32_t row, int32_t column, CellAccessor& out, bool resolveAlignment, bool copyObjects,
-                                bool mirror)
+void SheetAreaFormats::effectiveCell(int32_t row, int32_t column, CellAccessor& out, bool resolveAlignment,
+                                     bool copyObjects, bool mirror)
 {
     out.content = ContentRecord();
     MergedFormatKey key;
@@ -98,56 +104,58 @@ void SheetDocument::getEffectiveCell(int32_t row, int32_t column, CellAccessor& 
     if (!cell) return;
     ContentRecord::assign(cell->properties, out.content, ContentRecord::kAllProperties, false, copyObjects);
     out.content.setFormatIndex(cell->properties.getFormatIndex());
-    if (resolveAlignment) out.format.setProperty(kPropHorizontalAlignment, getEffectiveHorizontalAlignment(out, mirror));
+    if (resolveAlignment) out.format.setProperty(kPropHorizontalAlignment, effectiveHorizontalAlignment(out, mirror));
 }
 
-void SheetDocument::resolveCellFont(const CellFormat& format, core::Font& font)
+void SheetAreaFormats::resolveFont(const CellFormat& format, core::Font& font)
 {
     // The font index is a pool index: its 16 bits read unsigned.
-    if (format.hasProperty(kPropFont)) font = getFont(format.storedValue(kPropFont));
+    if (format.hasProperty(kPropFont)) font = document().getFont(format.storedValue(kPropFont));
 }
 
-void SheetDocument::getEffectiveCellFont(int32_t row, int32_t column, core::Font& out)
+void SheetAreaFormats::effectiveFont(int32_t row, int32_t column, core::Font& out)
 {
     // The platform's default font stands for the component's.
     out = core::Font();
-    resolveCellFont(getDefaultFormatRecord(), out);
+    resolveFont(defaultRecord(), out);
     const CellFormat* columnFormat = nullptr;
-    if (findColumnFormatOfRow(row, column, columnFormat)) resolveCellFont(*columnFormat, out);
+    if (findColumnFormatOfRow(row, column, columnFormat)) resolveFont(*columnFormat, out);
+    ITabraDocument& doc = document();
     CellVector* cells = nullptr;
     int64_t* rowFormat = nullptr;
-    if (!getRowCells(row, cells) || !findRow(row, rowFormat)) return;
-    resolveCellFont(*getFormat(static_cast<uint64_t>(*rowFormat)), out);
-    if (const CellRecord* cell = cells->find(column)) resolveCellFont(*getFormat(cell->properties.getFormatIndex()), out);
+    if (!doc.getRowCells(row, cells) || !doc.findRow(row, rowFormat)) return;
+    resolveFont(format(static_cast<uint64_t>(*rowFormat)), out);
+    if (const CellRecord* cell = cells->find(column)) resolveFont(format(cell->properties.getFormatIndex()), out);
 }
 
-uint32_t SheetDocument::getEffectiveHorizontalAlignment(const FormatPairView& cell, bool mirror)
+uint32_t SheetAreaFormats::effectiveHorizontalAlignment(const FormatPairView& cell, bool mirror)
 {
     const CellFormat* format = cell.second();
+    // The text direction counts only for a mirrored alignment.
+    const uint32_t textDirection = mirror ? document().getTextDirection() : 0;
     uint32_t alignment = kAlignLeft;
     const bool present = format && format->getProperty(kPropHorizontalAlignment, alignment);
-    if (present && mirror && textDirection_ == kRightToLeftText) {
-        if (alignment == kAlignLeft)
-            alignment = kAlignRight;
-        else if (alignment == kAlignRight)
-            alignment = kAlignLeft;
+    if (present && mirror && textDirection == kRightToLeftText) {
+        if (alignment == kAlignLeft) alignment = kAlignRight;
+        else if (alignment == kAlignRight) alignment = kAlignLeft;
     }
     if (present && alignment != kAlignAutomatic) return alignment;
 
     // Automatic: numbers to the right, everything else to the reading side.
-    const uint32_t readingSide = mirror && textDirection_ != 0 ? kAlignRight : kAlignLeft;
+    const uint32_t readingSide = mirror && textDirection != 0 ? kAlignRight : kAlignLeft;
     const ContentRecord* content = cell.first();
     if (content && content->hasProperty(ContentRecord::kTypedValue))
         return isNumberType(content->getTypedValue().value()) ? kAlignRight : readingSide;
     uint32_t valueType = 0;
     if (format && format->getProperty(kPropValueType, valueType)) {
-        const core::Value empty = core::TypeDomain(getTypePattern(static_cast<int32_t>(valueType))).emptyValue();
+        const core::Value empty =
+            core::TypeDomain(document().getTypePattern(static_cast<int32_t>(valueType))).emptyValue();
         return isNumberType(empty) ? kAlignRight : readingSide;
     }
     return readingSide;
 }
 
-uint32_t SheetDocument::getEffectiveIndent(const CellFormat& format, int32_t row)
+uint32_t SheetAreaFormats::effectiveIndent(const CellFormat& format, int32_t row)
 {
     uint32_t indent = 0;
     format.getProperty(kPropIndent, indent);
@@ -158,13 +166,14 @@ uint32_t SheetDocument::getEffectiveIndent(const CellFormat& format, int32_t row
     return level < 0 ? indent : indent + (static_cast<uint32_t>(level) + 1) * step;
 }
 
-int32_t SheetDocument::deepestRowGroupLevel(int32_t row)
+int32_t SheetAreaFormats::deepestRowGroupLevel(int32_t row)
 {
-    const int32_t index = findGroupAt(false, row, INT32_MAX, nullptr, nullptr);
-    return index < 0 ? -1 : getRowGroups().at(index).level;
+    ITabraDocument& doc = document();
+    const int32_t index = doc.findGroupAt(false, row, INT32_MAX, nullptr, nullptr);
+    return index < 0 ? -1 : doc.getRowGroups().at(index).level;
 }
 
-bool SheetDocument::isCellMarkedIncomplete(const FormatPairView& cell)
+bool SheetAreaFormats::isMarkedIncomplete(const FormatPairView& cell)
 {
     const CellFormat* format = cell.second();
     const ContentRecord* content = cell.first();
@@ -176,7 +185,7 @@ bool SheetDocument::isCellMarkedIncomplete(const FormatPairView& cell)
     }
     if (!content || !content->hasProperty(ContentRecord::kText)) return true;
     std::u16string text;
-    return getText(text, *content).empty() || marked;
+    return host_.areaFormatText().getText(text, *content).empty() || marked;
 }
 
 }  // namespace tabra
