@@ -56,6 +56,22 @@ import_workbooks() {
   echo "the ${ext^^} file: $(stat -c %s "$book") bytes"
 }
 
+# measure_import EXT: makes the workbooks as import_workbooks does and measures ours converting book
+# to text beyond its start (ours_s, ours_kib, ours_start), reported per cell.
+measure_import() {
+  import_workbooks "$1"
+  ours_start=$(measure_start "tabra convert" "$work/start.txt" "$build/host/tabra" convert "$start_book" "$work/start.txt")
+  read -r ours_s ours_kib < <(measure "tabra convert" "$work/book.txt" "$build/host/tabra" convert "$book" "$work/book.txt")
+  report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib" "$ours_start"
+}
+
+# compare_import_with_peers: the peers reading book (and start_book) as measure_csv_peers does, then
+# ours against them with the goals of an import.
+compare_import_with_peers() {
+  measure_csv_peers "$book" "$start_book"
+  report_import_goals "$ours_s" "$ours_kib" "$ours_start"
+}
+
 # report_written NAME OUTPUT SECONDS KIB: one line of seconds, megabytes written and peak memory.
 report_written() {
   awk -v n="$1" -v s="$3" -v b="$(stat -c %s "$2")" -v m="$4" \

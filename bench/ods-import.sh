@@ -17,11 +17,6 @@ source "$root/bench/measure.sh"
 standard_workbook
 cells=$((rows * 10))
 
-import_workbooks ods
-ours_start=$(measure_start "tabra convert" "$work/start.txt" "$build/host/tabra" convert "$start_book" "$work/start.txt")
+measure_import ods
 
-read -r ours_s ours_kib < <(measure "tabra convert" "$work/book.txt" "$build/host/tabra" convert "$book" "$work/book.txt")
-report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib" "$ours_start"
-
-measure_csv_peers "$book" "$start_book"
-report_import_goals "$ours_s" "$ours_kib" "$ours_start"
+compare_import_with_peers

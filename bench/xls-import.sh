@@ -20,16 +20,11 @@ source "$root/bench/measure.sh"
 standard_workbook
 cells=$((rows * 10))
 
-import_workbooks xls
-ours_start=$(measure_start "tabra convert" "$work/start.txt" "$build/host/tabra" convert "$start_book" "$work/start.txt")
-
-read -r ours_s ours_kib < <(measure "tabra convert" "$work/book.txt" "$build/host/tabra" convert "$book" "$work/book.txt")
-report_per_cell "tabra convert (txt)" "$ours_s" "$ours_kib" "$ours_start"
+measure_import xls
 
 /usr/bin/python3 "$root/bench/add_xls_conditional_formats.py" "$book" "$work/rules.xls"
 read -r rules_s rules_kib < <(measure "tabra convert, rules" "$work/rules.txt" "$build/host/tabra" convert "$work/rules.xls" "$work/rules.txt")
 report_per_cell "tabra convert (rules)" "$rules_s" "$rules_kib" "$ours_start"
 awk -v a="$rules_s" -v b="$ours_s" 'BEGIN { printf "conditional formats: %.2f of the plain import'"'"'s time (goal: at most 1.2)\n", a / b }'
 
-measure_csv_peers "$book" "$start_book"
-report_import_goals "$ours_s" "$ours_kib" "$ours_start"
+compare_import_with_peers
