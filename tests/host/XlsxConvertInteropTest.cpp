@@ -3,8 +3,6 @@
 // workbooks that xlsxwriter makes here.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "support/CommandOutput.h"
 #include "support/Corpus.h"
 #include "support/Oracle.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -41,10 +40,9 @@ std::string openpyxlComparison(const fs::path& book, const fs::path& text)
 
 Conversion convertAndCompare(const fs::path& book)
 {
-    const fs::path folder = fs::path(testing::TempDir()) / ("xlsx_convert_" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    const fs::path text = folder / (book.stem().string() + ".txt");
-    const fs::path err = folder / (book.stem().string() + ".err");
+    const tabra::test::ScratchFolder folder("xlsx_convert");
+    const fs::path text = folder.path() / (book.stem().string() + ".txt");
+    const fs::path err = folder.path() / (book.stem().string() + ".err");
     Conversion result;
     // A conversion that hangs is stopped: the status is then 124.
     // The parentheses keep the error output from the redirection runCommand adds.
@@ -53,8 +51,6 @@ Conversion convertAndCompare(const fs::path& book)
                         .status;
     result.err = runCommand("cat " + quoted(err.string())).out;
     if (result.status == 0) result.comparison = openpyxlComparison(book, text);
-    fs::remove(text);
-    fs::remove(err);
     return result;
 }
 
@@ -85,8 +81,9 @@ TEST(XlsxConvertCorpus, HoldsOverFortyWorkbooks) { EXPECT_GT(tabra::test::corpus
 TEST(XlsxConvertInterop, WorkbooksOfXlsxwriterAgreeWithOpenpyxlInBothDateSystems)
 {
     TABRA_REQUIRE_PYTHON_MODULES("xlsxwriter", "openpyxl");
+    const tabra::test::ScratchFolder folder("xlsxwriter");
     for (const char* system : {"1900", "1904"}) {
-        const fs::path book = fs::path(testing::TempDir()) / ("xlsxwriter_" + std::to_string(getpid()) + "_" + system + ".xlsx");
+        const fs::path book = folder.path() / (std::string("book_") + system + ".xlsx");
         ASSERT_EQ(runCommand("/usr/bin/python3 " + std::string(TABRA_SOURCE_DIR) + "/tests/host/make_xlsx_book.py " +
                              quoted(book.string()) + " " + system)
                       .status,
@@ -94,20 +91,19 @@ TEST(XlsxConvertInterop, WorkbooksOfXlsxwriterAgreeWithOpenpyxlInBothDateSystems
         const Conversion c = convertAndCompare(book);
         EXPECT_EQ(c.status, 0) << c.err;
         EXPECT_EQ(c.comparison, "OK\n") << system;
-        fs::remove(book);
     }
 }
 
 TEST(XlsxConvertInterop, AFileThatIsNoPackageIsTheWrongFormat)
 {
+    const tabra::test::ScratchFolder folder("broken_xlsx");
     for (const std::string& content : {std::string("not a zip at all"), std::string("PK\x03\x04 truncated"), std::string()}) {
-        const fs::path book = fs::path(testing::TempDir()) / ("broken_" + std::to_string(getpid()) + ".xlsx");
+        const fs::path book = folder.path() / "broken.xlsx";
         runCommand("printf '%s' " + quoted(content) + " > " + quoted(book.string()));
         const Conversion c = convertAndCompare(book);
         EXPECT_EQ(c.status, 1) << content;
         EXPECT_NE(c.err.find(kWrongFormat), std::string::npos) << content << ": " << c.err;
         EXPECT_NE(c.err.find(book.filename().string()), std::string::npos) << "names the file: " << c.err;
-        fs::remove(book);
     }
 }
 

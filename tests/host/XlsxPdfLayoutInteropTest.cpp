@@ -2,8 +2,6 @@
 // as high as the workbook's author laid them out, as pdftotext and pdftoppm see the pages.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include "support/CommandOutput.h"
 #include "support/Oracle.h"
 #include "support/RenderedPage.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -24,11 +23,12 @@ using tabra::test::runCommand;
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 // The PDF file of the workbook that the python body writes with xlsxwriter into "book" (a
-// workbook "book" opened in it), converted by the host; empty when a step fails.
+// workbook "book" opened in it), converted by the host; empty when a step fails. The files stay
+// until the test program ends.
 std::string convertedWorkbook(const std::string& name, const std::string& body)
 {
-    const fs::path folder = fs::path(testing::TempDir()) / ("xlsx_pdf_" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    static const tabra::test::ScratchFolder scratch("xlsx_pdf");
+    const fs::path& folder = scratch.path();
     const fs::path script = folder / (name + ".py"), book = folder / (name + ".xlsx"), pdf = folder / (name + ".pdf");
     std::ofstream(script) << "import sys, xlsxwriter\nbook = xlsxwriter.Workbook(sys.argv[1])\n" << body << "\nbook.close()\n";
     const tabra::test::CommandResult written = runCommand("/usr/bin/python3 " + quoted(script.string()) + " " + quoted(book.string()) + " 2>&1");

@@ -6,8 +6,6 @@
 // converts to PDF through the host.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +19,7 @@
 #include "model/interface/IDocumentOperations.h"
 #include "support/CommandOutput.h"
 #include "support/Oracle.h"
+#include "support/ScratchFolder.h"
 
 namespace tabra {
 namespace {
@@ -59,18 +58,6 @@ struct NoteShape {
 
 class XlsxCommentsInteropTest : public test::XlsxCommentsFixture {
 protected:
-    void SetUp() override
-    {
-        test::XlsxCommentsFixture::SetUp();
-        folder = fs::temp_directory_path() / ("tabra-xlsx-comments-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(folder);
-        test::XlsxCommentsFixture::TearDown();
-    }
-
     fs::path written(const std::string& script, const std::string& name)
     {
         // Not named as a module the script imports.
@@ -142,7 +129,8 @@ protected:
         }
     }
 
-    fs::path folder;
+    const test::ScratchFolder scratch{"tabra-xlsx-comments"};
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(XlsxCommentsInteropTest, XlsxWriterCommentsBecomeNotesWithTheirBoxes)

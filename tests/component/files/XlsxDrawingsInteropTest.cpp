@@ -4,8 +4,6 @@
 // whose ellipse poppler paints with its fill.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,9 +12,9 @@
 #include "component/ComponentProcess.h"
 #include "component/document/DocumentScriptObject.h"
 #include "core/Url.h"
+#include "core/Utf.h"
 #include "import/xlsx/XlsxDrawingPackages.h"
 #include "import/xlsx/XlsxImporter.h"
-#include "core/Utf.h"
 #include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/IDocumentOperations.h"
@@ -25,6 +23,7 @@
 #include "services/PlatformServices.h"
 #include "support/CommandOutput.h"
 #include "support/Oracle.h"
+#include "support/ScratchFolder.h"
 
 namespace tabra {
 namespace {
@@ -62,17 +61,6 @@ print([n for n in z.namelist() if n.startswith('xl/media/')][0])
 class XlsxDrawingsInteropTest : public testing::ComponentProcessTest {
 protected:
     void registerServices() override { services::register_platform_services(process); }
-    void SetUp() override
-    {
-        testing::ComponentProcessTest::SetUp();
-        folder = fs::temp_directory_path() / ("tabra-xlsx-drawings-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(folder);
-        testing::ComponentProcessTest::TearDown();
-    }
 
     core::ComPtr<ITabraDocument> read(const fs::path& book)
     {
@@ -122,7 +110,8 @@ protected:
         return commandOutput("sha256sum < " + quoted(file));
     }
 
-    fs::path folder;
+    const test::ScratchFolder scratch{"tabra-xlsx-drawings"};
+    const fs::path folder = scratch.path();
 };
 
 std::vector<uint8_t> pictureBytes(ITabraDocument& document, const DrawingItem& drawing)

@@ -3,10 +3,9 @@
 // that changed everything writes itself whole; a damaged form leaves the target as it was.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <cctype>
+#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "core/PrintSettings.h"
 #include "core/TextOutput.h"
@@ -16,6 +15,7 @@
 #include "model/pool/PictureHolder.h"
 #include "model/zedo/ZedoTestDocument.h"
 #include "support/CommandOutput.h"
+#include "support/ScratchFolder.h"
 #include "xml2/XmlReader.h"
 #include "xml2/XmlWriter.h"
 #include "xml2/ZedoException.h"
@@ -67,7 +67,7 @@ protected:
     // The number of elements of the path in the form.
     std::string count(const std::string& xml, const std::string& path)
     {
-        const std::string file = testing::TempDir() + "zedo-changes-" + std::to_string(getpid()) + ".xml";
+        const std::string file = (scratch_.path() / "form.xml").string();
         std::ofstream(file, std::ios::binary) << xml;
         std::string out = test::commandOutput("xmllint --xpath 'count(" + path + ")' '" + file + "'");
         while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
@@ -75,6 +75,7 @@ protected:
     }
 
     test::PlatformVersion version_;
+    const test::ScratchFolder scratch_{"zedo-changes"};
 };
 
 TEST_F(ZedoChangesTest, AfterAResetTheFormIsEmpty)
