@@ -9,10 +9,9 @@
 #include <iterator>
 #include <string>
 
+#include "TallSheet.h"
 #include "XlsWorkbookFixture.h"
-#include "core/Color.h"
 #include "core/Settings.h"
-#include "model/format/AlignmentCodes.h"
 #include "support/Oracle.h"
 
 namespace tabra {
@@ -20,43 +19,12 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr int32_t kRows = 9000;
-
 class XlsRowsOnWorkersTest : public test::XlsWorkbookTest {
 protected:
     void TearDown() override
     {
         core::settings().setLayoutThreads(savedThreads_);
         test::XlsWorkbookTest::TearDown();
-    }
-
-    // Rows of numbers shown in several ways, texts that repeat and texts that do not, truth values,
-    // fonts and fills that first appear far down, multi-line texts, centred two-line titles spilling over
-    // their neighbours, merged areas across the seams at rows 2,048 and 4,096 and an outline group.
-    void makeTallSheet(ITabraDocument& target, const std::u16string& prefix)
-    {
-        const uint32_t serif = test::addFontOf(target, u"Liberation Serif", 120);
-        for (int32_t row = 0; row < kRows; ++row) {
-            const std::u16string number = core::utf8_to_utf16(std::to_string(row));
-            test::setCellText(target, row, 0, number, {{kPropContainsValue, 1}});
-            test::setCellText(target, row, 1, prefix + u"item " + core::utf8_to_utf16(std::to_string(row % 37)));
-            test::setCellText(target, row, 2, u"code " + number);
-            if (row % 7 == 0) test::setCellText(target, row, 3, u"-12,5", {{kPropContainsValue, 1}, {kPropMarkNegatives, 1}});
-            if (row % 11 == 0) test::setCellText(target, row, 3, number + u" kg", {{kPropContainsValue, 1}});
-            if (row % 13 == 0) test::setCellText(target, row, 4, loadResourceString("IDS_TABRA_TRUE_STATEMENT"));
-            if (row % 500 == 0) test::setCellText(target, row, 5, u"two\nlines");
-            if (row % 1000 == 999) test::setCellText(target, row, 6, u"serif", {{kPropFont, serif}});
-            if (row % 1500 == 10)
-                test::setCellText(target, row, 9, u"a centred title wider than its cell\nin two lines", {{kPropHorizontalAlignment, kAlignCenter}});
-            if (row % 3001 == 3000)
-                test::setCellText(target, row, 7, u"fill",
-                            {{kPropBackColor, static_cast<uint32_t>(target.addColor(core::Color(0x10, 0x20, static_cast<uint8_t>(row % 256))))}});
-        }
-        const core::ComPtr<ColumnSet> set = target.getDefaultColumnSet();
-        target.mergeCells(AreaRef::makeRect(2046, 0, 2050, 1, set));
-        target.mergeCells(AreaRef::makeRect(4095, 2, 4097, 3, set));
-        target.mergeCells(AreaRef::makeRect(5000, 5, 5001, 6, set));
-        target.groupArea(AreaRef(3000, 5000, set), false, 0);
     }
 
     // The workbook of the two tall sheets, written with that many layout threads.
@@ -74,9 +42,9 @@ protected:
 
 TEST_F(XlsRowsOnWorkersTest, WorkersWriteTheWorkbookOfARowByRowPass)
 {
-    makeTallSheet(*document, u"");
+    test::makeTallSheet(*document, u"");
     const core::ComPtr<ITabraDocument> second = newDocument();
-    makeTallSheet(*second, u"other ");
+    test::makeTallSheet(*second, u"other ");
     const ExportDocumentList documents{document.get(), second.get()};
     const std::string rowByRow = workbookWith(1, documents);
     ASSERT_GT(rowByRow.size(), 100000U);
@@ -87,7 +55,7 @@ TEST_F(XlsRowsOnWorkersTest, WorkersWriteTheWorkbookOfARowByRowPass)
 TEST_F(XlsRowsOnWorkersTest, CellPicturesFarDownAreWrittenAsARowByRowPassWritesThem)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL");
-    makeTallSheet(*document, u"");
+    test::makeTallSheet(*document, u"");
     const uint32_t green = test::addPooledPicture(*document, test::pilPictureBytes("Image.new('RGB', (12, 7), (0, 160, 0))", "PNG"));
     for (const int32_t row : {5, 4100, 8500})
         setCell(row, 10, u"beside", {{kPropPicIndex, green}, {kPropPicHorizontalAlignment, 2}, {kPropTextPosition, kTextLeft}});
@@ -100,7 +68,7 @@ TEST_F(XlsRowsOnWorkersTest, CellPicturesFarDownAreWrittenAsARowByRowPassWritesT
 TEST_F(XlsRowsOnWorkersTest, XlrdReadsTheCellsAtTheSeamsOfTheRanges)
 {
     TABRA_REQUIRE_PYTHON_MODULES("xlrd");
-    makeTallSheet(*document, u"");
+    test::makeTallSheet(*document, u"");
     core::settings().setLayoutThreads(4);
     const std::string book = writeWorkbook("tall.xls");
     const test::CommandResult result = test::runCommand(

@@ -125,8 +125,13 @@ ZipPackage XlsxExporter::makePackage()
     for (size_t i = 0; i < sheets_.size(); ++i) {
         ITabraDocument& document = *sheets_[i].document;
         const std::unique_ptr<SheetPlanStyles> sheetStyles = styles.sheetStyles(document);
-        const SheetPlanSource source{document,         *sheets_[i].layouter, *sheets_[i].secondLayouter, kXlsxSheetLimits, false,
-                                     styles.defaultCellFormat(document)};
+        const SheetPlanSource source{document,
+                                     *sheets_[i].layouter,
+                                     *sheets_[i].secondLayouter,
+                                     kXlsxSheetLimits,
+                                     false,
+                                     styles.defaultCellFormat(document),
+                                     true};
         XlsSheetPlan plan = planSheetCells(*sheetStyles, source, names[i]);
         const auto sheet = static_cast<uint32_t>(i);
         const std::u16string number = core::string_ito(static_cast<int64_t>(i + 1));

@@ -77,7 +77,12 @@ public:
     std::optional<uint16_t> numberFormatOf(std::u16string_view code) override { return sheet_.numberFormats().idOf(code); }
     uint32_t sharedStringOf(std::u16string_view text) override
     {
-        sheet_.countReference();
+        sheet_.countReferences(1);
+        return static_cast<uint32_t>(sheet_.sharedStrings().add(text));
+    }
+    uint32_t sharedStringReferred(std::u16string_view text, uint64_t references) override
+    {
+        sheet_.countReferences(references);
         return static_cast<uint32_t>(sheet_.sharedStrings().add(text));
     }
 

@@ -106,7 +106,7 @@ public:
     const ExcelStringTable& sharedStrings() const noexcept { return sharedStrings_; }
     // References to shared strings so far.
     uint64_t sharedStringReferences() const noexcept { return references_; }
-    void countReference() noexcept { ++references_; }
+    void countReferences(uint64_t count) noexcept { references_ += count; }
 
     const std::vector<XlsxFont>& fonts() const noexcept { return fonts_.entries(); }
     const std::vector<XlsxFill>& fills() const noexcept { return fills_.entries(); }

@@ -1,6 +1,7 @@
 #pragma once
 // One XML part's writer of the ODS exporter, with the elements its writers have open: each open
 // element is an XmlElementScope, innermost last.
+#include <string>
 #include <vector>
 
 #include "core/Com.h"
@@ -13,6 +14,8 @@ class XmlElementScope;
 struct XmlWriterSlot {
     core::ComPtr<xml2::IXmlWriter> writer;
     std::vector<XmlElementScope*> openScopes;
+    // Markup built apart before it is given to the writer as it stands; reused.
+    std::u16string markup;
 };
 
 }  // namespace tabra::ods

@@ -7,6 +7,7 @@
 
 #include "export/ods/grid/CellPictureDrawings.h"
 #include "export/ods/sheet/SheetData.h"
+#include "layout/layouter/TabraLayouter.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/services/ServiceAccess.h"
@@ -223,6 +224,8 @@ void buildSheetGrid(SheetData& sheet)
 {
     if (!sheet.document || !sheet.layouter) return;
     const int32_t rowCount = std::max(sheet.document->getUsedRowCount(), 0);
+    // The row edges take every row's height: tall sheets have them measured on worker threads.
+    measureRowHeightsAhead(*sheet.layouter, rowCount);
     collectEdges(sheet, rowCount);
     sheet.columnEdgeCount = static_cast<int64_t>(sheet.grid.columnEdges.size());
     if (getCompatibilityVersion() > kCellPictureVersion) convertCellPicturesAndTexts(sheet, rowCount);

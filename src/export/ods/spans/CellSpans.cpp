@@ -1,14 +1,21 @@
 #include "export/ods/spans/CellSpans.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <limits>
+#include <map>
+#include <vector>
 
+#include "core/Settings.h"
+#include "core/TaskService.h"
 #include "export/ods/sheet/SheetData.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/RowRangesApart.h"
 #include "model/sheet/RowStorage.h"
 
 namespace tabra::ods {
@@ -16,6 +23,8 @@ namespace tabra::ods {
 namespace {
 
 constexpr uint32_t kFillParameter = 1;
+// Rows a worker collects in one go.
+constexpr int32_t kRowsPerRange = 2048;
 
 bool sideLine(ITabraDocument& document, const CellFormat& format, int property)
 {
@@ -73,30 +82,32 @@ int32_t columnCountOf(ITabraDocument& document, int32_t row)
     return set ? std::max(set->getColumnCount(), 0) : 0;
 }
 
+// The marked part of the sheet: its used rows, and one column beyond the widest row.
+struct SpanExtent {
+    int32_t rowCount = 0;
+    int32_t columnCount = 0;
+};
+
 struct SpanRow {
-    SheetData& sheet;
+    ITabraDocument& document;
+    SheetGridRecord& grid;
     int32_t row;
     int32_t count;
     const CellVector* cells;
-    // The marked part of the sheet.
-    int32_t rowCount;
-    int32_t columnCount;
+    SpanExtent extent;
 };
 
-void add(const SpanRow& at, const CellSpan& span)
-{
-    addSpan(span, at.sheet.grid, at.rowCount, at.columnCount);
-}
+void add(const SpanRow& at, const CellSpan& span) { addSpan(span, at.grid, at.extent.rowCount, at.extent.columnCount); }
 
 // An empty cell that text from the right may run into; answers the last column looked at.
 int32_t scanLeftwardText(const SpanRow& at, int32_t column, const CellFormat& format)
 {
-    ITabraDocument& document = *at.sheet.document;
+    ITabraDocument& document = at.document;
     const int32_t row = at.row;
     int32_t k = column + 1;
     CellFormat source;
     for (;; ++k) {
-        if (k >= at.count || findSpan(at.sheet.grid, row, k) != -1 || !isSingleCell(document, row, k)) return k;
+        if (k >= at.count || findSpan(at.grid, row, k) != -1 || !isSingleCell(document, row, k)) return k;
         source = effectiveFormat(document, row, k);
         if (hasLeftBorderLine(document, source) || !agreeOnEdges(document, format, source)) return k;
         if (hasContent(document, at.cells, k)) break;
@@ -106,12 +117,81 @@ int32_t scanLeftwardText(const SpanRow& at, int32_t column, const CellFormat& fo
     const uint32_t alignment = source.horizontalAlignment();
     int32_t end = k;
     if (alignment == kAlignCenter) {
-        if (!hasRightBorderLine(document, source)) end = extendOverflowRight(at.sheet, k, at.count, row, at.cells, source);
+        if (!hasRightBorderLine(document, source))
+            end = extendOverflowRight(document, at.grid, k, at.count, row, at.cells, source);
     } else if (alignment != kAlignRight) {
         return k;
     }
     add(at, {column, row, end, row, k, row});
     return k;
+}
+
+// The spans of rows [range.first, range.end) into the grid, row by row in the order found.
+void collectRangeSpans(ITabraDocument& document, SheetGridRecord& grid, RowRange range, SpanExtent extent)
+{
+    for (int32_t row = range.first; row < range.end; ++row) {
+        CellVector* cells = nullptr;
+        if (!document.getRowCells(row, cells)) cells = nullptr;
+        const SpanRow at{document, grid, row, columnCountOf(document, row), cells, extent};
+        for (int32_t column = 0; column < at.count; ++column) {
+            if (findSpan(grid, row, column) != -1) continue;
+            core::Rect area;
+            document.getCellSpanArea(area, row, column);
+            if (area.left != area.right || area.top != area.bottom) {
+                add(at, {area.left, area.top, area.right, area.bottom, column, row});
+                continue;
+            }
+            if (!cells) continue;
+            const CellFormat format = effectiveFormat(document, row, column);
+            if (hasContent(document, cells, column)) {
+                const uint32_t alignment = format.horizontalAlignment();
+                if (keepsTextInCell(format) || (alignment != kAlignLeft && alignment != kAlignCenter) ||
+                    hasRightBorderLine(document, format))
+                    continue;
+                const int32_t end = extendOverflowRight(document, grid, column, at.count, row, cells, format);
+                if (end != column) add(at, {column, row, end, row, column, row});
+                continue;
+            }
+            if (hasRightBorderLine(document, format)) continue;
+            // The empty cells up to the scan's end would each scan to the same end with the same
+            // outcome: they agree with this one on what the scan compares.
+            const int32_t last = scanLeftwardText(at, column, format);
+            column = std::max(column, last - 1);
+        }
+    }
+}
+
+// The spans a later range found, after those of the ranges before it. The ranges' rows are
+// apart, so their marks are too.
+void appendRangeSpans(SheetGridRecord& grid, const SheetGridRecord& part)
+{
+    const auto offset = static_cast<int32_t>(grid.spans.size());
+    grid.spans.insert(grid.spans.end(), part.spans.begin(), part.spans.end());
+    for (const auto& [row, columns] : part.spanMap) {
+        std::map<int32_t, int32_t>& marked = grid.spanMap[row];
+        for (const auto& [column, index] : columns) marked[column] = index + offset;
+    }
+}
+
+// Every range but the first on worker threads, each into a grid of its own, taken in row order.
+void collectSpansOnWorkers(ITabraDocument& document, SheetGridRecord& grid, const std::vector<RowRange>& ranges,
+                           SpanExtent extent, size_t threads)
+{
+    std::vector<SheetGridRecord> parts(ranges.size());
+    std::atomic<size_t> nextRange{1};
+    std::vector<std::future<void>> workers;
+    {
+        const core::ComPtr<core::ITaskService> service = core::create_task_service(threads);
+        for (size_t i = 0; i < threads; ++i)
+            workers.push_back(core::run_async(*service, [&] {
+                for (size_t r = nextRange++; r < ranges.size(); r = nextRange++)
+                    collectRangeSpans(document, parts[r], ranges[r], extent);
+            }));
+        service->shutdown();
+    }
+    // Every worker has ended; the first failure passes on.
+    for (std::future<void>& worker : workers) worker.get();
+    for (size_t r = 1; r < ranges.size(); ++r) appendRangeSpans(grid, parts[r]);
 }
 
 }  // namespace
@@ -142,52 +222,34 @@ void collectSpans(SheetData& sheet)
 {
     if (!sheet.document) return;
     ITabraDocument& document = *sheet.document;
-    const int32_t rowCount = std::max(document.getUsedRowCount(), 0);
+    SpanExtent extent;
+    extent.rowCount = std::max(document.getUsedRowCount(), 0);
     // One column beyond the widest row: text may run past a row's last column.
-    int32_t columnCount = 0;
-    for (int32_t row = 0; row < rowCount; ++row) columnCount = std::max(columnCount, columnCountOf(document, row));
-    columnCount = columnCount == std::numeric_limits<int32_t>::max() ? columnCount : columnCount + 1;
+    for (int32_t row = 0; row < extent.rowCount; ++row)
+        extent.columnCount = std::max(extent.columnCount, columnCountOf(document, row));
+    if (extent.columnCount != std::numeric_limits<int32_t>::max()) ++extent.columnCount;
 
-    for (int32_t row = 0; row < rowCount; ++row) {
-        CellVector* cells = nullptr;
-        if (!document.getRowCells(row, cells)) cells = nullptr;
-        const SpanRow at{sheet, row, columnCountOf(document, row), cells, rowCount, columnCount};
-        for (int32_t column = 0; column < at.count; ++column) {
-            if (findSpan(sheet.grid, row, column) != -1) continue;
-            core::Rect area;
-            document.getCellSpanArea(area, row, column);
-            if (area.left != area.right || area.top != area.bottom) {
-                add(at, {area.left, area.top, area.right, area.bottom, column, row});
-                continue;
-            }
-            if (!cells) continue;
-            const CellFormat format = effectiveFormat(document, row, column);
-            if (hasContent(document, cells, column)) {
-                const uint32_t alignment = format.horizontalAlignment();
-                if (keepsTextInCell(format) || (alignment != kAlignLeft && alignment != kAlignCenter) ||
-                    hasRightBorderLine(document, format))
-                    continue;
-                const int32_t end = extendOverflowRight(sheet, column, at.count, row, cells, format);
-                if (end != column) add(at, {column, row, end, row, column, row});
-                continue;
-            }
-            if (hasRightBorderLine(document, format)) continue;
-            // The empty cells up to the scan's end would each scan to the same end with the same
-            // outcome: they agree with this one on what the scan compares.
-            const int32_t last = scanLeftwardText(at, column, format);
-            column = std::max(column, last - 1);
-        }
+    const int32_t threads = core::settings().effectiveLayoutThreads();
+    if (threads <= 1 || extent.rowCount < 2 * kRowsPerRange || document.hasDistributedKey()) {
+        collectRangeSpans(document, sheet.grid, {0, extent.rowCount}, extent);
+        return;
     }
+    // Spans depend only on the rows of their merged band. The first range is collected here: it
+    // fills the lazy caches of the document, which the workers then only read.
+    const std::vector<RowRange> ranges = rowRangesApart(document, extent.rowCount, kRowsPerRange);
+    collectRangeSpans(document, sheet.grid, ranges.front(), extent);
+    if (ranges.size() > 1)
+        collectSpansOnWorkers(document, sheet.grid, ranges, extent,
+                              std::min(static_cast<size_t>(threads), ranges.size() - 1));
 }
 
-int32_t extendOverflowRight(SheetData& sheet, int32_t column, int32_t count, int32_t row, const CellVector* cells,
-                            const CellFormat& format)
+int32_t extendOverflowRight(ITabraDocument& document, const SheetGridRecord& grid, int32_t column, int32_t count,
+                            int32_t row, const CellVector* cells, const CellFormat& format)
 {
-    ITabraDocument& document = *sheet.document;
     int32_t last = column;
     for (int64_t j = int64_t{column} + 1; j <= count; ++j) {
         const auto k = static_cast<int32_t>(j);
-        if (findSpan(sheet.grid, row, k) != -1 || !isSingleCell(document, row, k)) break;
+        if (findSpan(grid, row, k) != -1 || !isSingleCell(document, row, k)) break;
         const CellFormat neighbour = effectiveFormat(document, row, k);
         if (hasLeftBorderLine(document, neighbour) || !agreeOnEdges(document, format, neighbour)) break;
         if (hasContent(document, cells, k)) break;

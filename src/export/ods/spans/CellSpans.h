@@ -19,7 +19,8 @@ struct CellSpan;
 struct SheetData;
 struct SheetGridRecord;
 
-// Collects the spans of the sheet's used rows into its grid, row by row in the order found.
+// Collects the spans of the sheet's used rows into its grid, row by row in the order found;
+// tall sheets are collected range by range on worker threads, to the same grid.
 void collectSpans(SheetData& sheet);
 
 // Appends the span and marks its cells (a later span wins on shared cells). Only the cells of
@@ -31,8 +32,8 @@ int32_t findSpan(const SheetGridRecord& grid, int32_t row, int32_t column);
 
 // The last column the text of (row, column) may run to, up to count (one beyond the row's last
 // column); column when it may run nowhere.
-int32_t extendOverflowRight(SheetData& sheet, int32_t column, int32_t count, int32_t row, const CellVector* cells,
-                            const CellFormat& format);
+int32_t extendOverflowRight(ITabraDocument& document, const SheetGridRecord& grid, int32_t column, int32_t count,
+                            int32_t row, const CellVector* cells, const CellFormat& format);
 
 // Whether the format's left (right) border names a line of a kind other than none.
 bool hasLeftBorderLine(ITabraDocument& document, const CellFormat& format);
