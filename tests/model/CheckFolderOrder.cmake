@@ -19,8 +19,8 @@ set(order
   area        # area references and names
   group       # row and column outline groups of areas
   merge       # merged areas
-  drawing
   measure
+  drawing     # drawings with their operations
   pool        # the value pools, the formats' pictures and translation between pools
   settings
   range

@@ -20,10 +20,12 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
     return core::creator_plain_or_aggregated<SheetDocument>(outer, iid, out);
 }
 
-SheetDocument::SheetDocument() : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), instanceId_(core::create_UUID())
+SheetDocument::SheetDocument()
+    : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), pictures_(*this, pools_),
+      instanceId_(core::create_UUID()), drawings_(*this)
 {
     documentAreaRef_.setEmptyRectangle();
-    pictureContext_ = defaultPictureContext();
+    pictures_.assignContext(SheetPictures::defaultContext());
     createPrintSettings();
     languageSettings_ = createLanguageSettings();
     takeOverPlatformLanguages();
