@@ -19,11 +19,10 @@ set(order
   area        # area references and names
   group       # row and column outline groups of areas
   merge       # merged areas
-  drawing
   measure
+  drawing     # drawings with their operations
   pool        # the value pools, the formats' pictures and translation between pools
   areaformat  # default, row, column and effective formats; formats applied to areas, common formats
-  areaformat  # the formats of areas: default, row, column and effective formats, applied and common formats
   settings
   range
   table

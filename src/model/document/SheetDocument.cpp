@@ -21,11 +21,11 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 }
 
 SheetDocument::SheetDocument()
-    : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_),
-      instanceId_(core::create_UUID()), areaFormats_(*this, sheetSets_, formats_)
+    : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), pictures_(*this, pools_),
+      instanceId_(core::create_UUID()), areaFormats_(*this, sheetSets_, formats_), drawings_(*this)
 {
     documentAreaRef_.setEmptyRectangle();
-    pictureContext_ = defaultPictureContext();
+    pictures_.assignContext(SheetPictures::defaultContext());
     createPrintSettings();
     languageSettings_ = createLanguageSettings();
     takeOverPlatformLanguages();

@@ -40,8 +40,9 @@
 #include "model/document/SheetDocumentBases.h"
 #include "model/document/StreamedDocumentLinks.h"
 #include "model/document/StyleSource.h"
+#include "model/drawing/DrawingHost.h"
 #include "model/drawing/DrawingItem.h"
-#include "model/drawing/SheetDrawings.h"
+#include "model/drawing/PlacedDrawings.h"
 #include "model/format/FormatDefaults.h"
 #include "model/group/GroupHost.h"
 #include "model/group/SheetOutlineGroups.h"
@@ -55,6 +56,8 @@
 #include "model/pool/DocumentPools.h"
 #include "model/pool/FormatTranslation.h"
 #include "model/pool/PictureHolder.h"
+#include "model/pool/PictureHost.h"
+#include "model/pool/SheetPictures.h"
 #include "model/pool/TypeEntries.h"
 #include "model/range/NamedAreaHost.h"
 #include "model/range/SheetNamedAreas.h"
@@ -117,7 +120,9 @@ class SheetDocument : public SheetDocumentBases,
                       private MergeHost,
                       private NamedAreaHost,
                       private GroupHost,
-                      private AreaFormatHost {
+                      private AreaFormatHost,
+                      private DrawingHost,
+                      private PictureHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -862,30 +867,21 @@ public:
     // object, a null one or empty data is left as it is.
     void readFileVariant2(IUnknown* object, const ByteString& styleSourceData) override;
 
-    // Pictures and the picture context they are bound to.
-    core::ComPtr<IPictureContext> getPictureContext() override { return pictureContext_; }
+    // Pictures and the picture context they are bound to (model/pool/SheetPictures.h).
+    core::ComPtr<IPictureContext> getPictureContext() override { return pictures_.context(); }
     core::ComPtr<IPictureContext> getPictureContextAlias() override { return getPictureContext(); }
-    void setPictureContext(IPictureContext* context) override;
-    // True once the host gave the document a picture context.
-    bool isPictureContextGiven() const noexcept { return pictureContextGiven_; }
-    uint32_t addPicture(PictureHolder* holder) override;
-    core::ComPtr<PictureHolder> getPicture(uint64_t index) override;
-    uint32_t addPictureFromValue(const core::Value& value) override;
-    // The 1-based index of an equal picture of the pool, or of the picture added.
-    uint32_t addOrFindPicture(const core::Y4Picture& picture);
+    void setPictureContext(IPictureContext* context) override { pictures_.setContext(context); }
+    bool isPictureContextGiven() const noexcept { return pictures_.isContextGiven(); }
+    uint32_t addPicture(PictureHolder* holder) override { return pictures_.add(holder); }
+    core::ComPtr<PictureHolder> getPicture(uint64_t index) override { return pictures_.get(index); }
+    uint32_t addPictureFromValue(const core::Value& value) override { return pictures_.addFromValue(value); }
+    uint32_t addOrFindPicture(const core::Y4Picture& picture) { return pictures_.addOrFind(picture); }
     uint32_t addPictureFromStream(const core::Y4Picture& picture) override { return addOrFindPicture(picture); }
     PictureList& getPictures() override { return pools_.pictures().editItems(); }
     PictureIndex& getPictureIndex() override { return pools_.pictures().editLookup(); }
-    // Renders the picture as a reference (kind 1) with the picture context at full scale in the
-    // document's text direction: true when it renders (the picture keeps kind 1); otherwise the
-    // picture keeps its kind and the answer is false.
-    bool refreshPictureEntry(core::Y4Picture& picture, bool flag);
-    // A reference (kind 1) without bytes becomes a held picture (kind 3) of its rendered object;
-    // false, the picture unchanged, for other pictures and for one that does not render.
-    bool embedPictureReference(core::Y4Picture& picture);
-    // Gives each pool picture that embedPictureReference embeds a copy as its substitute in
-    // remap mode; positions that have a substitute keep it.
-    void collectPictureSubstitutes();
+    bool refreshPictureEntry(core::Y4Picture& picture, bool flag) { return pictures_.refresh(picture, flag); }
+    bool embedPictureReference(core::Y4Picture& picture) { return pictures_.embedReference(picture); }
+    void collectPictureSubstitutes() { pictures_.collectSubstitutes(); }
 
     // Pools replaced and read wholesale.
     void setColors(const ColorList& colors) override;
@@ -934,45 +930,59 @@ public:
     // replacement, compaction), not when it only grows.
     uint64_t getFormatPoolEpoch() const noexcept { return formats_.epoch(); }
 
-    // ---- Drawings ------------------------------------------------------------------------------
-    void attachDrawing(DrawingItem* drawing) override;
-    void insertDrawing(DrawingItem* drawing, DrawingItem* before, bool renumberMembers) override;
-    void removeDrawing(DrawingItem* drawing, bool removeName) override;
-    DrawingItem* findDrawingById(uint32_t id) override { return drawings_.findById(id); }
-    void getDrawingsBoundingArea(CellArea& out, const DrawingList& drawings) override;
-    bool isDrawingHidden(DrawingItem* drawing) override;
-    void setAutoSizePending(bool pending) override { drawings_.setAutoSizePending(pending); }
-    bool isAutoSizePending() override { return drawings_.isAutoSizePending(); }
-    void setDrawingArea(DrawingItem* drawing, const CellArea& area) override;
-    void getDrawingsInArea(const AreaRef& area, DrawingList& out) override;
-    void removeDrawings(const DrawingList& drawings) override;
+    // ---- Drawings (model/drawing/PlacedDrawings.h) ---------------------------------------------
+    void attachDrawing(DrawingItem* drawing) override { drawings_.attach(drawing); }
+    void insertDrawing(DrawingItem* drawing, DrawingItem* before, bool renumberMembers) override
+    {
+        drawings_.insert(drawing, before, renumberMembers);
+    }
+    void removeDrawing(DrawingItem* drawing, bool removeName) override { drawings_.remove(drawing, removeName); }
+    DrawingItem* findDrawingById(uint32_t id) override { return drawings_.items().findById(id); }
+    void getDrawingsBoundingArea(CellArea& out, const DrawingList& drawings) override
+    {
+        out = PlacedDrawings::boundingArea(drawings);
+    }
+    bool isDrawingHidden(DrawingItem* drawing) override { return drawings_.isHidden(drawing); }
+    void setAutoSizePending(bool pending) override { drawings_.items().setAutoSizePending(pending); }
+    bool isAutoSizePending() override { return drawings_.items().isAutoSizePending(); }
+    void setDrawingArea(DrawingItem* drawing, const CellArea& area) override { drawings_.setArea(drawing, area); }
+    void getDrawingsInArea(const AreaRef& area, DrawingList& out) override { drawings_.collectInArea(area, out); }
+    void removeDrawings(const DrawingList& drawings) override { drawings_.removeEach(drawings); }
     DrawingList& getDrawings() override { return drawings_.list(); }
-    DrawingIndex& getDrawingIndex() override { return drawings_.index(); }
-    void getDrawingName(std::u16string& out, DrawingItem* drawing) override;
-    core::ComPtr<DrawingItem> findDrawingByName(std::u16string_view name) override;
-    void removeAllDrawings() override;
-    void invalidateDrawingIndex() override { drawings_.invalidateIndex(); }
-    int32_t getMaxDrawingRowSpan() override { return drawings_.maxRowSpan(); }
-    void setDrawings(const DrawingList& drawings) override;
+    DrawingIndex& getDrawingIndex() override { return drawings_.items().index(); }
+    void getDrawingName(std::u16string& out, DrawingItem* drawing) override { drawings_.nameOf(out, drawing); }
+    core::ComPtr<DrawingItem> findDrawingByName(std::u16string_view name) override
+    {
+        return drawings_.findByName(name);
+    }
+    void removeAllDrawings() override { drawings_.removeAll(); }
+    void invalidateDrawingIndex() override { drawings_.items().invalidateIndex(); }
+    int32_t getMaxDrawingRowSpan() override { return drawings_.items().maxRowSpan(); }
+    void setDrawings(const DrawingList& drawings) override { drawings_.replaceAll(drawings); }
 
-    // ---- Drawings in view units (SheetDocumentDrawingGeometry.cpp) ----------------------------------
+    // ---- Drawings in view units (model/drawing/PlacedDrawings.h) -------------------------------
     // A missing layouter is the document's own; a missing measuring context the layouter's. A
     // drawing that belongs to another document is refused (core::IllegalArgumentException); a
     // null drawing changes nothing.
-    // Fits a drawing with automatic size to its text, laid out on one line in a new layouter.
-    void autoSizeDrawing(DrawingItem* drawing) override;
-    // Places a drawing at a rectangle in the layouter's view units; the flags say which axes of
-    // the rectangle apply (a comment takes both).
+    void autoSizeDrawing(DrawingItem* drawing) override { drawings_.autoSize(drawing); }
     void setDrawingRectFromView(DrawingItem* drawing, IMeasureContext* measureContext, ITabraLayouter* layouter,
-                                const core::Rect& rect, bool applyHorizontal, bool applyVertical) override;
+                                const core::Rect& rect, bool applyHorizontal, bool applyVertical) override
+    {
+        drawings_.placeAtViewRect(drawing, measureContext, layouter, rect, applyHorizontal, applyVertical);
+    }
     // The rectangle of a drawing in document units: its stored offsets (for a comment its distance
     // from the anchor cell's right and top edges and its size) moved by the offset the host's view
     // gives it, or without that view by its cells in the document's own layouter. Any other
     // object has the empty rectangle.
-    core::Rect& getObjectViewRect(core::Rect& out, IUnknown* object) override;
-    // The drawing's rectangle in the layouter's view units; withBorder adds half its line.
+    core::Rect& getObjectViewRect(core::Rect& out, IUnknown* object) override
+    {
+        return out = drawings_.objectRect(object);
+    }
     core::Rect getDrawingViewRect(IMeasureContext& measureContext, ITabraLayouter& layouter, const DrawingItem& drawing,
-                                  bool withBorder);
+                                  bool withBorder)
+    {
+        return drawings_.viewRect(measureContext, layouter, drawing, withBorder);
+    }
 
     // ---- Embedded tables (SheetDocumentEmbeddedTables.cpp) ------------------------------------------
     // A table made over an area is placed at the area's top-left cell (column 0 of rows, row 0 of
@@ -1101,7 +1111,7 @@ public:
     core::Y4Picture& getBackgroundPicture() override { return backgroundPicture_; }
     void setHostFlag(bool flag) override { hostFlag_ = flag; }
     bool getHostFlag() override { return hostFlag_; }
-    void setMaxDrawingId(uint32_t id) override { drawings_.setMaxId(id); }
+    void setMaxDrawingId(uint32_t id) override { drawings_.items().setMaxId(id); }
     void setStyleDesign(IUnknown* style) override { styleDesign_ = style; }
     void setAuxFlag(bool flag) override { auxFlag_ = flag; }
     // Text directions: 0 left to right, kRightToLeftText right to left.
@@ -1313,21 +1323,22 @@ private:
     // and lets go of the row source unless a link factory keeps it.
     void markChanged(uint32_t kind);
 
-    // Drawings (SheetDocumentDrawings.cpp): every member of a group, groups excepted, owned by the
-    // document; the geometry a drawing's area asks of column counts and the used row count.
-    void ownGroupMembers(DrawingItem& group);
-    // Removes the drawings with their names, each recorded for undo first; controls stay. The
-    // extensions told: of every drawing, or of the controls while an undo step records.
-    enum class ExtensionNotice { EveryDrawing, ControlsWhileRecording };
-    void removeDrawingsKeepingControls(const DrawingList& drawings, ExtensionNotice notice);
-    void fitSheetToDrawing(const CellArea& area);
-    // Drawings in view units (SheetDocumentDrawingGeometry.cpp): a drawing that another document owns
-    // is refused (core::IllegalArgumentException); the layouter given, else the document's own,
-    // and TabraException without one or without its measuring context; the context given, else
-    // the layouter's.
-    void requireOwnDrawing(const DrawingItem& drawing, const char16_t* operation);
-    core::ComPtr<ITabraLayouter> layouterOrOwn(ITabraLayouter* given);
-    static IMeasureContext& measureContextOf(IMeasureContext* given, ITabraLayouter& layouter);
+    // Drawings (model/drawing/PlacedDrawings.h).
+    void ownGroupMembers(DrawingItem& group) { drawings_.ownGroupMembers(group); }
+    using ExtensionNotice = PlacedDrawings::ExtensionNotice;
+    void removeDrawingsKeepingControls(const DrawingList& drawings, ExtensionNotice notice)
+    {
+        drawings_.removeKeepingControls(drawings, notice);
+    }
+    void requireOwnDrawing(const DrawingItem& drawing, const char16_t* operation)
+    {
+        drawings_.requireOwn(drawing, operation);
+    }
+    core::ComPtr<ITabraLayouter> layouterOrOwn(ITabraLayouter* given) { return drawings_.layouterOrOwn(given); }
+    static IMeasureContext& measureContextOf(IMeasureContext* given, ITabraLayouter& layouter)
+    {
+        return PlacedDrawings::measureContextOf(given, layouter);
+    }
     // Cell objects (SheetDocumentCellObjects.cpp): the note object of a cell record, made when absent,
     // placed at the cell and registered under it.
     core::ComPtr<IUnknown> registerCellObject(ContentRecord& record, int32_t row, int32_t column);
@@ -1340,14 +1351,29 @@ private:
     // page size; null without the layout layer.
     core::ComPtr<IPaginator> newPaginator(IMeasureContext& context);
 
-    // What the merges, the named areas and the groups ask of the document (model/merge/MergeHost.h,
-    // model/range/NamedAreaHost.h, model/group/GroupHost.h; SheetDocumentMergeHost.cpp).
+    // What the merges, the named areas, the groups and the drawings ask of the document
+    // (model/merge/MergeHost.h, model/range/NamedAreaHost.h, model/group/GroupHost.h,
+    // model/drawing/DrawingHost.h; SheetDocumentMergeHost.cpp).
     ITabraDocument& mergeDocument() override { return *this; }
     ITabraDocument& namedAreaDocument() override { return *this; }
     ITabraDocument& groupDocument() override { return *this; }
+    ITabraDocument& drawingDocument() override { return *this; }
+    IDocumentText& drawingTexts() override { return *this; }
     void markNamedAreasChanged() override { markChanged(kMarkChanged); }
     void markMergesChanged() override { markChanged(kMarkChanged); }
     void markGroupsChanged() override { markChanged(kMarkChanged); }
+    void markDrawingsChanged() override { markChanged(kMarkChanged); }
+    IAttachedView* drawingView() override { return hostView(); }
+    bool isRecordingUndo() override { return activeUndoRecorder() != nullptr; }
+    void recordDrawingRemoved(DrawingItem& drawing) override;
+    void releaseDrawingBinding(uint32_t drawingId) override;
+    core::ComPtr<ITabraLayouter> newDrawingLayouter() override { return createLayouter(); }
+    core::ComPtr<ITabraLayouter> documentLayouter() override { return getLayouter(); }
+    // What the pictures ask of the document (model/pool/PictureHost.h).
+    ITabraDocument& pictureDocument() override { return *this; }
+    void markPicturesChanged() override { markChanged(kMarkChanged); }
+    IAttachedView* pictureView() override { return hostView(); }
+    bool isRightToLeft() override { return textDirection_ == kRightToLeftText; }
     void recordGroupCollapsed(bool columns, int32_t index) override;
     // What the formats on areas ask of the document (model/areaformat/AreaFormatHost.h).
     ITabraDocument& areaFormatDocument() override { return *this; }
@@ -1603,10 +1629,6 @@ private:
     // The view's substitutes for the pool values, added to the remap maps.
     void buildStyleRemapMaps();
 
-    // The picture context of the platform environment, or a new one made through the process
-    // when the environment gives none; null when neither can be had.
-    static core::ComPtr<IPictureContext> defaultPictureContext();
-
     // Compact mode: the content put back by a whole-document output of the source, with its
     // view settings.
     // convertLanguages re-keys the source's texts to this document's languages.
@@ -1640,8 +1662,7 @@ private:
     bool auxFlag_ = false;
     FormatVersion formatVersion_ = kCurrentFormatVersion;
     core::ComPtr<IUnknown> styleDesign_;
-    core::ComPtr<IPictureContext> pictureContext_;
-    bool pictureContextGiven_ = false;
+    SheetPictures pictures_;
     core::ComPtr<LanguageSettings> languageSettings_;
     // The settings assigned last (assignLanguageSettings).
     core::ComPtr<LanguageSettings> assignedLanguageSettings_;
@@ -1686,7 +1707,7 @@ private:
     ChangeTracking changes_;
     SheetAreaFormats areaFormats_;
     bool compactMode_ = false;
-    SheetDrawings drawings_;
+    PlacedDrawings drawings_;
     EmbeddedTables embeddedTables_;
     DocumentControls controls_;
     core::ComPtr<ITabraDocument> originalSheet_;

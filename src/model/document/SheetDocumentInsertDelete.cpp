@@ -216,8 +216,8 @@ void SheetDocument::findShiftBand(AreaShiftPlan& plan)
 void SheetDocument::runShift(AreaShiftPlan& plan)
 {
     markChanged(kMarkChanged);
-    drawings_.invalidateIndex();
-    drawings_.clearIdCache();
+    drawings_.items().invalidateIndex();
+    drawings_.items().clearIdCache();
     if (const core::ComPtr<IChangeLog> log = activeUndoRecorder())
         for (const auto& record : plan.records) record(*log);
     for (const auto& change : plan.changes) change();

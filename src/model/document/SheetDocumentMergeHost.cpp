@@ -1,5 +1,5 @@
-// The undo records the merges, named areas and groups make through the document: each only while
-// a step records.
+// The undo records the merges, named areas, groups and drawings make through the document: each
+// only while a step records; and the binding a removed drawing leaves.
 #include "model/document/SheetDocument.h"
 
 namespace tabra {
@@ -35,6 +35,18 @@ void SheetDocument::recordGroupCollapsed(bool columns, int32_t index)
 {
     if (const core::ComPtr<IChangeLog> log = activeUndoRecorder())
         log->recordKind32(kChangeGroupCollapsed, columns ? 1 : 0, static_cast<uint32_t>(index));
+}
+
+void SheetDocument::recordDrawingRemoved(DrawingItem& drawing)
+{
+    if (const core::ComPtr<IChangeLog> log = activeUndoRecorder())
+        log->recordObjectChange(kChangeDrawingRemoved, static_cast<IDrawingItem*>(&drawing));
+}
+
+void SheetDocument::releaseDrawingBinding(uint32_t drawingId)
+{
+    if (const std::optional<uint64_t> binding = namedAreas_.ranges().bindingOfDrawing(drawingId))
+        namedAreas_.ranges().dropDrawingId(*binding);
 }
 
 }  // namespace tabra

@@ -148,7 +148,7 @@ void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& stora
     merges_.stores().markExtentsStale();
     for (const core::Y4Picture& picture : part.pictures) {
         const core::ComPtr<PictureHolder> holder = PictureHolder::create();
-        holder->setPicture(picture, pictureContext_.get());
+        holder->setPicture(picture, pictures_.context().get());
         addPicture(holder.get());
     }
 }

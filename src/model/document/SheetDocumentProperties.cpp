@@ -111,7 +111,7 @@ void SheetDocument::copySettingsFromDocument(ITabraDocument* other)
     ServiceRegistry& services = source.getServiceRegistry();
     if (&services != &styleSource_.services()) styleSource_.services() = services;
     styleDesign_ = source.getStyleDesign();
-    pictureContext_ = source.getPictureContext();
+    pictures_.assignContext(source.getPictureContext());
     if (IDocumentSettingsView* view = settingsView(views_.attachedView())) view->takeSettingsFromDocument(&source);
     styleSource_.classId() = source.getStyleSourceClassId();
     styleSource_.data() = source.getStyleSourceData();

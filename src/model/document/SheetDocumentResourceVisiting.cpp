@@ -162,7 +162,7 @@ void SheetDocument::convertPictures(IPictureVisitor& visitor)
     holders.reserve(copies.size());
     for (const core::Y4Picture& copy : copies) {
         core::ComPtr<PictureHolder> holder = PictureHolder::create();
-        holder->setPicture(copy, pictureContext_.get());
+        holder->setPicture(copy, pictures_.context().get());
         holders.push_back(std::move(holder));
     }
     recordChangeKind(kMarkChanged);

@@ -76,7 +76,7 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     originalSheet_ = std::move(read.originalSheet_);
     formatVersion_ = kCurrentFormatVersion;
 
-    std::swap(drawings_, read.drawings_);
+    std::swap(drawings_.items(), read.drawings_.items());
     for (const core::ComPtr<DrawingItem>& drawing : drawings_.list()) {
         drawing->setDocument(this);
         if (drawing->getDrawingType() == kGroupDrawing) ownGroupMembers(*drawing);

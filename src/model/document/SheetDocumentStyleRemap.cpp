@@ -22,7 +22,8 @@ void SheetDocument::rebuildStyleRemap()
     if (IAttachedView* view = hostView()) view->styleRemapped();
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         styleDesign_ = environment->getCurrentStyleDesign();
-    if (core::ComPtr<IPictureContext> context = defaultPictureContext()) pictureContext_ = std::move(context);
+    if (core::ComPtr<IPictureContext> context = SheetPictures::defaultContext())
+        pictures_.assignContext(std::move(context));
     remapMode_ = true;
 }
 

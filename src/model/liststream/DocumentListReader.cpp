@@ -248,7 +248,7 @@ core::ComPtr<ColumnSet> DocumentListReader::setAt(int64_t position, uint64_t at)
 
 void DocumentListReader::readDrawings()
 {
-    document_.drawings_.setMaxId(in_.getULong());
+    document_.drawings_.items().setMaxId(in_.getULong());
     for (uint64_t n = in_.getUInt64(); n > 0; --n) document_.attachDrawing(readDrawing(context_).get());
 }
 
@@ -479,14 +479,14 @@ void DocumentListReader::applyDictionaries()
     d.setMaskStringIndex(firstPositions<StringIndex>(maskStrings_));
     for (const core::Y4Picture& picture : pictures_) {
         const core::ComPtr<PictureHolder> holder = PictureHolder::create();
-        holder->setPicture(picture, d.pictureContext_.get());
+        holder->setPicture(picture, d.pictures_.context().get());
         d.addPicture(holder.get());
     }
 }
 
 void DocumentListReader::settleDrawings()
 {
-    SheetDrawings& drawings = document_.drawings_;
+    SheetDrawings& drawings = document_.drawings_.items();
     std::vector<uint32_t> seen;
     uint32_t highest = drawings.maxId();
     for (const core::ComPtr<DrawingItem>& drawing : drawings.list()) {

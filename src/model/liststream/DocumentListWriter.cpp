@@ -122,7 +122,7 @@ void DocumentListWriter::writeColumnSets()
 
 void DocumentListWriter::writeDrawings()
 {
-    SheetDrawings& drawings = document_.drawings_;
+    SheetDrawings& drawings = document_.drawings_.items();
     out_.putULong(drawings.maxId());
     const auto written = [](const core::ComPtr<DrawingItem>& d) { return d->getDrawingType() != kControlDrawing; };
     out_.putUInt64(static_cast<uint64_t>(std::count_if(drawings.list().begin(), drawings.list().end(), written)));

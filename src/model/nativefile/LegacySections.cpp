@@ -166,7 +166,7 @@ void LegacySectionsWriter::write(uint32_t picturePolicy)
     const auto [width, usedRows] = d.getTableSize();
     writeLegacyU32(out_, width);
     writeLegacyU32(out_, static_cast<uint32_t>(usedRows));
-    writeLegacyU32(out_, d.drawings_.maxId());
+    writeLegacyU32(out_, d.drawings_.items().maxId());
     buildTables();
     CellFormat::writeLegacy(out_, d, d.getDefaultFormatRecord(), false, 0);
     writeFonts();

@@ -87,7 +87,7 @@ core::ComPtr<ITabraDocument> ZedoDocumentReader::readScratch(SheetDocument& docu
 {
     const core::ComPtr<ITabraDocument> scratch = SheetDocument::newEmptyDocument();
     SheetDocument& read = dynamic_cast<SheetDocument&>(*scratch);
-    read.pictureContext_ = document.pictureContext_;
+    read.pictures_.assignContext(document.pictures_.context());
     read.currentLanguage_ = document.currentLanguage_;
     if (!applyKey) read.setDistributedKey(document.getDistributedKey());
     // The scratch document reads into the document's default column set, the object the
@@ -262,7 +262,7 @@ void ZedoDocumentReader::readPictures(std::u16string_view name)
         d.attachDrawing(drawing.get());
     } else if (name == u"picture") {
         const core::ComPtr<PictureHolder> holder = PictureHolder::create();
-        holder->setPicture(readPicture(source_), d.pictureContext_.get());
+        holder->setPicture(readPicture(source_), d.pictures_.context().get());
         d.addPicture(holder.get());
     } else {
         core::ListInStream in(source_.serializer.readRecord(reader_, core::kPictureTypeId));
@@ -500,7 +500,7 @@ core::ComPtr<ITabraDocument> ZedoDocumentReader::readOriginalSheet()
     if (source_.documentDepth + 1 >= SheetDocument::kMaxNestedDocuments) throw makeInvalidValueError(u"originalSheet");
     const core::ComPtr<ITabraDocument> sheet = SheetDocument::newEmptyDocument();
     SheetDocument& original = dynamic_cast<SheetDocument&>(*sheet);
-    original.pictureContext_ = document_.pictureContext_;
+    original.pictures_.assignContext(document_.pictures_.context());
     ReadSource nested{original, source_.serializer, source_.reader, source_.documentDepth + 1};
     if (enterChildren(source_.reader)) {
         ZedoDocumentReader(original, nested, applyKey_, allRows_).readElements();

@@ -10,12 +10,17 @@
 #include "core/Geometry.h"
 #include "model/common/Saturate.h"
 #include "model/common/TabraException.h"
-#include "model/document/SheetDocument.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/drawing/PlacedDrawings.h"
 #include "model/format/AlignmentCodes.h"
+#include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/AttachedView.h"
 #include "model/interface/DocumentUnitsScope.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
+#include "model/measure/IMeasureContext.h"
 #include "model/measure/ZoomScale.h"
 
 namespace tabra {
@@ -41,7 +46,8 @@ int32_t deviceFactor(int32_t resolution, int32_t scale) noexcept
 int32_t toDevice(int32_t length, int32_t factor) noexcept { return core::MulDiv(length, factor, kUnitsPerInchPercent); }
 int32_t toDocument(int64_t length, int32_t factor) noexcept
 {
-    return core::MulDiv(static_cast<int32_t>(std::clamp<int64_t>(length, INT32_MIN, INT32_MAX)), kUnitsPerInchPercent, factor);
+    return core::MulDiv(static_cast<int32_t>(std::clamp<int64_t>(length, INT32_MIN, INT32_MAX)), kUnitsPerInchPercent,
+                        factor);
 }
 
 // The thickness in pixels of a drawing's line, or none when the line draws nothing.
@@ -62,29 +68,31 @@ core::Rect commentAnchorCell(ITabraDocument& document, ITabraLayouter& layouter,
 
 }  // namespace
 
-void SheetDocument::requireOwnDrawing(const DrawingItem& drawing, const char16_t* operation)
+void PlacedDrawings::requireOwn(const DrawingItem& drawing, const char16_t* operation)
 {
     const ITabraDocument* owner = drawing.getDocument();
-    if (owner && owner != static_cast<ITabraDocument*>(this))
-        throw core::IllegalArgumentException(u"drawing", u"tabra", operation, u"the drawing belongs to another document");
+    if (owner && owner != &host_.drawingDocument())
+        throw core::IllegalArgumentException(u"drawing", u"tabra", operation,
+                                             u"the drawing belongs to another document");
 }
 
-core::ComPtr<ITabraLayouter> SheetDocument::layouterOrOwn(ITabraLayouter* given)
+core::ComPtr<ITabraLayouter> PlacedDrawings::layouterOrOwn(ITabraLayouter* given)
 {
-    core::ComPtr<ITabraLayouter> layouter = given ? core::ComPtr<ITabraLayouter>(given) : getLayouter();
+    core::ComPtr<ITabraLayouter> layouter = given ? core::ComPtr<ITabraLayouter>(given) : host_.documentLayouter();
     if (!layouter || !layouter->getMeasureContext())
         throw TabraException(TabraException::kFailure, u"no layouter with a measuring context can be made");
     return layouter;
 }
 
-IMeasureContext& SheetDocument::measureContextOf(IMeasureContext* given, ITabraLayouter& layouter)
+IMeasureContext& PlacedDrawings::measureContextOf(IMeasureContext* given, ITabraLayouter& layouter)
 {
     return given ? *given : *layouter.getMeasureContext();
 }
 
-core::Rect SheetDocument::getDrawingViewRect(IMeasureContext& measureContext, ITabraLayouter& layouter, const DrawingItem& drawing,
-                                        bool withBorder)
+core::Rect PlacedDrawings::viewRect(IMeasureContext& measureContext, ITabraLayouter& layouter,
+                                    const DrawingItem& drawing, bool withBorder)
 {
+    ITabraDocument& document = host_.drawingDocument();
     const CellArea area = drawing.getAnchor();
     const ZoomScale& metrics = measureContext.getZoomScale();
     const int32_t horizontal = deviceFactor(metrics.horizontalResolution, metrics.effectiveScale);
@@ -92,7 +100,7 @@ core::Rect SheetDocument::getDrawingViewRect(IMeasureContext& measureContext, IT
     core::Rect rect;
     if (isComment(drawing)) {
         // The box lies off the anchor cell's top-right corner; offsets and size in document units.
-        const core::Rect cell = commentAnchorCell(*this, layouter, area);
+        const core::Rect cell = commentAnchorCell(document, layouter, area);
         rect.left = saturatingAdd(cell.right, toDevice(area.first.columnOffset, horizontal));
         rect.top = saturatingAdd(cell.top, toDevice(area.first.rowOffset, vertical));
         rect.right = saturatingAdd(rect.left, toDevice(area.second.columnOffset, horizontal));
@@ -101,8 +109,10 @@ core::Rect SheetDocument::getDrawingViewRect(IMeasureContext& measureContext, IT
         rect = layouter.anchorRectToViewRect(anchorsOf(area), false);
     }
     uint32_t lineIndex = 0;
-    if (!withBorder || !getFormat(drawing.getContent().getFormatIndex())->getProperty(kPropLeftBorder, lineIndex)) return rect;
-    const std::optional<int32_t> thickness = lineThickness(getLine(static_cast<int32_t>(lineIndex)));
+    if (!withBorder ||
+        !document.getFormat(drawing.getContent().getFormatIndex())->getProperty(kPropLeftBorder, lineIndex))
+        return rect;
+    const std::optional<int32_t> thickness = lineThickness(document.getLine(static_cast<int32_t>(lineIndex)));
     if (!thickness) return rect;
     // Half the line lies outside the drawing's edges.
     const int64_t units = int64_t{kUnitsPerPixel} * *thickness;
@@ -112,32 +122,33 @@ core::Rect SheetDocument::getDrawingViewRect(IMeasureContext& measureContext, IT
             saturatingAdd(rect.bottom, dy)};
 }
 
-void SheetDocument::autoSizeDrawing(DrawingItem* drawing)
+void PlacedDrawings::autoSize(DrawingItem* drawing)
 {
     if (!drawing) return;
-    requireOwnDrawing(*drawing, u"SheetDocument::autoSizeDrawing");
+    requireOwn(*drawing, u"SheetDocument::autoSizeDrawing");
     if (!drawing->getAutoSize()) return;
-    const CellFormat& format = *getFormat(drawing->getContent().getFormatIndex());
+    ITabraDocument& document = host_.drawingDocument();
+    const CellFormat& format = *document.getFormat(drawing->getContent().getFormatIndex());
     // A layouter of its own: the drawing is measured at screen resolution and 100 %.
-    const core::ComPtr<ITabraLayouter> layouter = layouterOrOwn(createLayouter().get());
+    const core::ComPtr<ITabraLayouter> layouter = layouterOrOwn(host_.newDrawingLayouter().get());
     IMeasureContext& context = *layouter->getMeasureContext();
 
     uint32_t angle = 0;
     format.getProperty(kPropTextOrientation, angle);
-    const core::Rect box = getDrawingViewRect(context, *layouter, *drawing, false);
+    const core::Rect box = viewRect(context, *layouter, *drawing, false);
     std::u16string text;
-    getCellText(text, drawing->getContent());
+    host_.drawingTexts().getCellText(text, drawing->getContent());
     core::Font font;
-    resolveCellFont(format, font);
+    document.resolveCellFont(format, font);
     uint32_t alignment = kAlignLeft;
     format.getProperty(kPropHorizontalAlignment, alignment);
     // The automatic alignment follows the value, and a drawing's text is laid out from the left.
     if (alignment == static_cast<uint32_t>(kAlignAutomatic)) alignment = kAlignLeft;
     CellArea area = drawing->getAnchor();
     CellArea::normalize(area);
-    const uint32_t indent = getEffectiveIndent(format, area.first.row);
-    core::Rect rect = context.layoutText(text, box, font, static_cast<int32_t>(alignment), static_cast<int32_t>(angle), true,
-                                         static_cast<int32_t>(indent));
+    const uint32_t indent = document.getEffectiveIndent(format, area.first.row);
+    core::Rect rect = context.layoutText(text, box, font, static_cast<int32_t>(alignment), static_cast<int32_t>(angle),
+                                         true, static_cast<int32_t>(indent));
 
     // The laid-out lines leave half the font's leading below the last one.
     const core::FontMetrics metrics = context.getFontMetrics(font);
@@ -147,7 +158,8 @@ void SheetDocument::autoSizeDrawing(DrawingItem* drawing)
     // Room for the line on both sides; a drawing without a line of its own has one pixel.
     std::optional<int32_t> thickness = 1;
     uint32_t lineIndex = 0;
-    if (format.getProperty(kPropLeftBorder, lineIndex)) thickness = lineThickness(getLine(static_cast<int32_t>(lineIndex)));
+    if (format.getProperty(kPropLeftBorder, lineIndex))
+        thickness = lineThickness(document.getLine(static_cast<int32_t>(lineIndex)));
     if (thickness) {
         const ZoomScale& scale = context.getZoomScale();
         const int32_t units = kUnitsPerPixel * *thickness;
@@ -156,14 +168,14 @@ void SheetDocument::autoSizeDrawing(DrawingItem* drawing)
         rect.right = saturatingAdd(rect.right, 2 * int64_t{dx});
         rect.bottom = saturatingAdd(rect.bottom, 2 * int64_t{dy});
     }
-    setDrawingRectFromView(drawing, &context, layouter.get(), rect, true, true);
+    placeAtViewRect(drawing, &context, layouter.get(), rect, true, true);
 }
 
-void SheetDocument::setDrawingRectFromView(DrawingItem* drawing, IMeasureContext* measureContext, ITabraLayouter* layouter,
-                                      const core::Rect& rect, bool applyHorizontal, bool applyVertical)
+void PlacedDrawings::placeAtViewRect(DrawingItem* drawing, IMeasureContext* measureContext, ITabraLayouter* layouter,
+                                     const core::Rect& rect, bool applyHorizontal, bool applyVertical)
 {
     if (!drawing) return;
-    requireOwnDrawing(*drawing, u"SheetDocument::setDrawingRectFromView");
+    requireOwn(*drawing, u"SheetDocument::setDrawingRectFromView");
     const core::ComPtr<ITabraLayouter> view = layouterOrOwn(layouter);
     IMeasureContext& context = measureContextOf(measureContext, *view);
 
@@ -172,17 +184,13 @@ void SheetDocument::setDrawingRectFromView(DrawingItem* drawing, IMeasureContext
     core::Rect placed = view->anchorRectToViewRect(view->viewRectToAnchorRect(rect), false);
     const int64_t width = int64_t{rect.right} - rect.left;
     if (int64_t{placed.right} - placed.left != width) {
-        if (rect.right < rect.left)
-            placed.left = saturatingAdd(placed.right, -width);
-        else
-            placed.right = saturatingAdd(placed.left, width);
+        if (rect.right < rect.left) placed.left = saturatingAdd(placed.right, -width);
+        else placed.right = saturatingAdd(placed.left, width);
     }
     const int64_t height = int64_t{rect.bottom} - rect.top;
     if (int64_t{placed.bottom} - placed.top != height) {
-        if (rect.bottom < rect.top)
-            placed.top = saturatingAdd(placed.bottom, -height);
-        else
-            placed.bottom = saturatingAdd(placed.top, height);
+        if (rect.bottom < rect.top) placed.top = saturatingAdd(placed.bottom, -height);
+        else placed.bottom = saturatingAdd(placed.top, height);
     }
 
     CellArea area = drawing->getAnchor();
@@ -190,7 +198,7 @@ void SheetDocument::setDrawingRectFromView(DrawingItem* drawing, IMeasureContext
     normalized.normalize();
     if (isComment(*drawing)) {
         // The anchor stays; the box's distance from the anchor cell and its size change.
-        const core::Rect cell = commentAnchorCell(*this, *view, area);
+        const core::Rect cell = commentAnchorCell(host_.drawingDocument(), *view, area);
         const ZoomScale& metrics = context.getZoomScale();
         const int32_t horizontal = deviceFactor(metrics.horizontalResolution, metrics.effectiveScale);
         const int32_t vertical = deviceFactor(metrics.verticalResolution, metrics.effectiveScale);
@@ -198,7 +206,7 @@ void SheetDocument::setDrawingRectFromView(DrawingItem* drawing, IMeasureContext
         area.first.rowOffset = toDocument(int64_t{normalized.top} - cell.top, vertical);
         area.second.columnOffset = toDocument(int64_t{normalized.right} - normalized.left, horizontal);
         area.second.rowOffset = toDocument(int64_t{normalized.bottom} - normalized.top, vertical);
-        setDrawingArea(drawing, area);
+        setArea(drawing, area);
         return;
     }
     const CellArea fromView = cellAreaOf(view->viewRectToAnchorRect(placed));
@@ -214,22 +222,23 @@ void SheetDocument::setDrawingRectFromView(DrawingItem* drawing, IMeasureContext
         area.second.row = fromView.second.row;
         area.second.rowOffset = fromView.second.rowOffset;
     }
-    setDrawingArea(drawing, area);
-    if (IAttachedView* host = hostView())
-        host->drawingRectChanged(drawing, {0, 0, saturatingAdd(normalized.width(), -1), saturatingAdd(normalized.height(), -1)});
+    setArea(drawing, area);
+    if (IAttachedView* host = host_.drawingView())
+        host->drawingRectChanged(drawing,
+                                 {0, 0, saturatingAdd(normalized.width(), -1), saturatingAdd(normalized.height(), -1)});
 }
 
-core::Rect& SheetDocument::getObjectViewRect(core::Rect& out, IUnknown* object)
+core::Rect PlacedDrawings::objectRect(IUnknown* object)
 {
-    out = {};
+    core::Rect out{};
     const core::ComPtr<DrawingItem> drawing = DrawingItem::from(object);
     if (!drawing) return out;
-    requireOwnDrawing(*drawing, u"SheetDocument::getObjectViewRect");
+    requireOwn(*drawing, u"SheetDocument::getObjectViewRect");
     const CellArea area = drawing->getAnchor();
     core::Rect offset;
-    if (IAttachedView* view = hostView()) {
+    if (IAttachedView* view = host_.drawingView()) {
         offset = view->getOffsetRect(object);
-    } else if (const DocumentUnitsScope layouter{getLayouter()}) {
+    } else if (const DocumentUnitsScope layouter{host_.documentLayouter()}) {
         if (!isComment(*drawing)) {
             // Each corner is its cell's top-left corner moved by the corner's offsets.
             core::Rect first;
@@ -237,11 +246,12 @@ core::Rect& SheetDocument::getObjectViewRect(core::Rect& out, IUnknown* object)
             layouter->cellRectInDocument(area.first.row, area.first.column, first);
             layouter->cellRectInDocument(area.second.row, area.second.column, second);
             out = {saturatingAdd(first.left, area.first.columnOffset), saturatingAdd(first.top, area.first.rowOffset),
-                   saturatingAdd(second.left, area.second.columnOffset), saturatingAdd(second.top, area.second.rowOffset)};
+                   saturatingAdd(second.left, area.second.columnOffset),
+                   saturatingAdd(second.top, area.second.rowOffset)};
             return out;
         }
         core::Rect cells;
-        getCellArea(cells, area.second.row, area.second.column);
+        host_.drawingDocument().getCellArea(cells, area.second.row, area.second.column);
         layouter->cellRectInDocument(cells.top, cells.right, offset);
     }
     // The drawing's own place: its distance from the offset's right and top edges, and its size.

@@ -1,6 +1,6 @@
-// The document's picture pool and the picture context its pictures are bound to: pictures are
-// added by holder or by value, read back by 1-based index (substitutes first in remap mode), and
-// rendered again when the context changes.
+// The pictures of the document's picture pool and the context they are bound to.
+#include "model/pool/SheetPictures.h"
+
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -8,8 +8,9 @@
 #include "core/Exception.h"
 #include "core/PictureValue.h"
 #include "core/Value.h"
-#include "model/document/SheetDocument.h"
 #include "model/interface/AttachedView.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 
@@ -26,54 +27,54 @@ core::Y4Picture pictureOfValue(const core::Value& value)
 
 }  // namespace
 
-core::ComPtr<IPictureContext> SheetDocument::defaultPictureContext()
+core::ComPtr<IPictureContext> SheetPictures::defaultContext()
 {
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         if (core::ComPtr<IPictureContext> context = environment->getDefaultPictureContext()) return context;
     return createByIds<IPictureContext>(core::kPictureContextClassId, IPictureContext::iid);
 }
 
-uint32_t SheetDocument::addPicture(PictureHolder* holder)
+uint32_t SheetPictures::add(PictureHolder* holder)
 {
     const uint32_t position = pools_.pictures().append(core::ComPtr<PictureHolder>(holder));
-    markChanged(kMarkChanged);
-    if (IAttachedView* view = hostView()) view->pictureAdded(holder);
+    host_.markPicturesChanged();
+    if (IAttachedView* view = host_.pictureView()) view->pictureAdded(holder);
     return position;
 }
 
-core::ComPtr<PictureHolder> SheetDocument::getPicture(uint64_t index)
+core::ComPtr<PictureHolder> SheetPictures::get(uint64_t index)
 {
     if (index == 0) return nullptr;
-    if (remapMode_) {
+    if (host_.pictureDocument().isRemapMode()) {
         if (const core::Y4Picture* substitute = pools_.pictures().substitutes().find(index - 1)) {
             core::ComPtr<PictureHolder> holder = PictureHolder::create();
-            holder->setPicture(*substitute, pictureContext_.get());
+            holder->setPicture(*substitute, context_.get());
             return holder;
         }
     }
     return pools_.pictures().get(index);
 }
 
-uint32_t SheetDocument::addPictureFromValue(const core::Value& value) { return addOrFindPicture(pictureOfValue(value)); }
+uint32_t SheetPictures::addFromValue(const core::Value& value) { return addOrFind(pictureOfValue(value)); }
 
-uint32_t SheetDocument::addOrFindPicture(const core::Y4Picture& picture)
+uint32_t SheetPictures::addOrFind(const core::Y4Picture& picture)
 {
     const core::ComPtr<PictureHolder> holder = PictureHolder::create();
-    holder->setPicture(picture, pictureContext_.get());
+    holder->setPicture(picture, context_.get());
     if (const uint32_t found = pools_.pictures().findIndex(*holder->picture())) return found;
-    return addPicture(holder.get()) + 1;
+    return add(holder.get()) + 1;
 }
 
-void SheetDocument::setPictureContext(IPictureContext* context)
+void SheetPictures::setContext(IPictureContext* context)
 {
-    if (context == pictureContext_.get()) return;
-    const core::ComPtr<IPictureContext> previous = pictureContext_;
-    const bool previousGiven = pictureContextGiven_;
+    if (context == context_.get()) return;
+    const core::ComPtr<IPictureContext> previous = context_;
+    const bool previousGiven = contextGiven_;
     if (context) {
-        pictureContext_ = core::ComPtr<IPictureContext>(context);
-        pictureContextGiven_ = true;
+        context_ = core::ComPtr<IPictureContext>(context);
+        contextGiven_ = true;
     } else {
-        pictureContext_ = defaultPictureContext();
+        context_ = defaultContext();
     }
     // Every picture is rendered before any holder changes, so that a failing view or render
     // leaves the pool and the context as they were.
@@ -82,31 +83,32 @@ void SheetDocument::setPictureContext(IPictureContext* context)
     std::vector<core::Y4Picture> replaced;
     const PictureList& holders = pools_.pictures().items();
     try {
-        if (IAttachedView* view = hostView()) {
+        if (IAttachedView* view = host_.pictureView()) {
             for (size_t i = 0; i < holders.size(); ++i) view->pictureReset(holders[i].get());
-            view->backgroundPictureReset(backgroundPicture_);
+            view->backgroundPictureReset(host_.pictureDocument().getBackgroundPicture());
         }
         for (size_t i = 0; i < holders.size(); ++i) {
             core::Y4Picture copy = *holders[i]->picture();
-            if (refreshPictureEntry(copy, false)) rendered.emplace_back(i, std::move(copy));
+            if (refresh(copy, false)) rendered.emplace_back(i, std::move(copy));
         }
         replaced.reserve(rendered.size());
         for (const auto& [position, picture] : rendered) {
             replaced.push_back(*holders[position]->picture());
-            holders[position]->setPicture(picture, pictureContext_.get());
+            holders[position]->setPicture(picture, context_.get());
         }
     } catch (...) {
         for (size_t i = 0; i < replaced.size(); ++i) *holders[rendered[i].first]->picture() = std::move(replaced[i]);
-        pictureContext_ = previous;
-        pictureContextGiven_ = previousGiven;
+        context_ = previous;
+        contextGiven_ = previousGiven;
         throw;
     }
     if (!rendered.empty()) pools_.pictures().rebuildIndex();
     // Drawings hand the context on to their embedded objects.
-    if (!drawings_.list().empty()) registerServiceInDrawings(pictureContext_.get(), IPictureContext::iid);
+    ITabraDocument& document = host_.pictureDocument();
+    if (!document.getDrawings().empty()) document.registerServiceInDrawings(context_.get(), IPictureContext::iid);
 }
 
-bool SheetDocument::refreshPictureEntry(core::Y4Picture& picture, bool flag)
+bool SheetPictures::refresh(core::Y4Picture& picture, bool flag)
 {
     const core::PictureKind kind = picture.kind();
     core::IPictureService* service = getPictureService();
@@ -114,8 +116,7 @@ bool SheetDocument::refreshPictureEntry(core::Y4Picture& picture, bool flag)
     picture.setKind(core::kLibraryPicture);
     core::ComPtr<IUnknown> rendered;
     try {
-        rendered = service->render(picture, pictureContext_.get(), core::kFullPictureScale,
-                                   textDirection_ == kRightToLeftText, flag);
+        rendered = service->render(picture, context_.get(), core::kFullPictureScale, host_.isRightToLeft(), flag);
     } catch (...) {
         picture.setKind(kind);
         throw;
@@ -125,13 +126,13 @@ bool SheetDocument::refreshPictureEntry(core::Y4Picture& picture, bool flag)
     return false;
 }
 
-bool SheetDocument::embedPictureReference(core::Y4Picture& picture)
+bool SheetPictures::embedReference(core::Y4Picture& picture)
 {
     if (picture.kind() != core::kLibraryPicture || picture.hasBytes()) return false;
     core::IPictureService* service = getPictureService();
     if (!service) return false;
     const core::Y4Picture copy = picture;
-    core::ComPtr<IUnknown> rendered = service->render(copy, pictureContext_.get(), core::kFullPictureScale, false, false);
+    core::ComPtr<IUnknown> rendered = service->render(copy, context_.get(), core::kFullPictureScale, false, false);
     // A reference that does not render has nothing to embed: it stays a reference.
     if (!rendered) return false;
     picture.setObject(std::move(rendered));
@@ -139,12 +140,12 @@ bool SheetDocument::embedPictureReference(core::Y4Picture& picture)
     return true;
 }
 
-void SheetDocument::collectPictureSubstitutes()
+void SheetPictures::collectSubstitutes()
 {
     const PictureList& holders = pools_.pictures().items();
     for (size_t i = 0; i < holders.size(); ++i) {
         core::Y4Picture copy = *holders[i]->picture();
-        if (embedPictureReference(copy)) pools_.pictures().substitutes().add(i, copy);
+        if (embedReference(copy)) pools_.pictures().substitutes().add(i, copy);
     }
 }
 

@@ -1,13 +1,16 @@
-// Drawings in the document: the list, its index and id cache (SheetDrawings), the operations that
-// attach, insert, move, find and remove drawings, and what a drawing's place asks of the sheet.
+// The drawings of a document: the operations that attach, insert, move, find and remove drawings,
+// and what a drawing's place asks of the sheet.
+#include "model/drawing/PlacedDrawings.h"
+
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "core/Utf.h"
 #include "model/common/TextUtilities.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/interface/AttachedView.h"
-#include "model/document/SheetDocument.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/sheet/EditLimits.h"
 
 namespace tabra {
@@ -50,176 +53,177 @@ void widen(int32_t& outPosition, int32_t& outOffset, int32_t position, int32_t o
 
 }  // namespace
 
-void SheetDocument::attachDrawing(DrawingItem* drawing)
+void PlacedDrawings::attach(DrawingItem* drawing)
 {
     if (!drawing) return;
-    drawing->setDocument(this);
-    if (IAttachedView* view = hostView()) view->drawingAdded(drawing);
-    drawings_.list().emplace_back(drawing);
-    drawings_.invalidateIndex();
-    drawings_.clearIdCache();
+    drawing->setDocument(&host_.drawingDocument());
+    if (IAttachedView* view = host_.drawingView()) view->drawingAdded(drawing);
+    items_.list().emplace_back(drawing);
+    items_.invalidateIndex();
+    items_.clearIdCache();
     if (!isComment(*drawing)) drawing->setAnchor(drawing->getAnchor());
     if (isGroup(*drawing)) ownGroupMembers(*drawing);
 }
 
-void SheetDocument::insertDrawing(DrawingItem* drawing, DrawingItem* before, bool renumberMembers)
+void PlacedDrawings::insert(DrawingItem* drawing, DrawingItem* before, bool renumberMembers)
 {
     if (!drawing) return;
     CellArea area = drawing->getAnchor();
     CellArea::normalize(area);
     if (!isComment(*drawing)) checkLinesPerEdit(int64_t{lastCoveredColumn(area)} + 1, u"columns");
-    markChanged(kMarkChanged);
-    drawings_.clearIdCache();
-    drawing->setDocument(this);
-    if (IAttachedView* view = hostView()) view->drawingInserted(drawing);
-    drawings_.addToIndex(*drawing, SheetDrawings::normalizedArea(*drawing));
-    DrawingList& list = drawings_.list();
-    const auto place = list.insert(drawings_.find(before), core::ComPtr<DrawingItem>(drawing)) - list.begin();
-    drawings_.renumberPositionsFrom(static_cast<size_t>(place));
-    drawing->setId(drawings_.nextId());
+    host_.markDrawingsChanged();
+    items_.clearIdCache();
+    drawing->setDocument(&host_.drawingDocument());
+    if (IAttachedView* view = host_.drawingView()) view->drawingInserted(drawing);
+    items_.addToIndex(*drawing, SheetDrawings::normalizedArea(*drawing));
+    DrawingList& list = items_.list();
+    const auto place = list.insert(items_.find(before), core::ComPtr<DrawingItem>(drawing)) - list.begin();
+    items_.renumberPositionsFrom(static_cast<size_t>(place));
+    drawing->setId(items_.nextId());
     if (renumberMembers && isGroup(*drawing)) {
         DrawingItem::Members members;
         drawing->collectChildren(members, DrawingItem::kCollectGroups | DrawingItem::kCollectRecursive);
-        for (const core::ComPtr<DrawingItem>& member : members) member->setId(drawings_.nextId());
+        for (const core::ComPtr<DrawingItem>& member : members) member->setId(items_.nextId());
     }
-    if (!isComment(*drawing)) setDrawingArea(drawing, drawing->getAnchor());
+    if (!isComment(*drawing)) setArea(drawing, drawing->getAnchor());
     if (isGroup(*drawing)) ownGroupMembers(*drawing);
 }
 
-void SheetDocument::ownGroupMembers(DrawingItem& group)
+void PlacedDrawings::ownGroupMembers(DrawingItem& group)
 {
     DrawingItem::Members members;
     group.collectChildren(members, DrawingItem::kCollectRecursive);
-    for (const core::ComPtr<DrawingItem>& member : members) member->setDocument(this);
+    for (const core::ComPtr<DrawingItem>& member : members) member->setDocument(&host_.drawingDocument());
 }
 
-void SheetDocument::setDrawingArea(DrawingItem* drawing, const CellArea& area)
+void PlacedDrawings::setArea(DrawingItem* drawing, const CellArea& area)
 {
     if (!drawing) return;
     CellArea normalized = area;
     CellArea::normalize(normalized);
     // Checked before anything changes: the area's columns are counted one by one below.
     if (!isComment(*drawing)) checkLinesPerEdit(int64_t{lastCoveredColumn(normalized)} + 1, u"columns");
-    markChanged(kMarkChanged);
-    drawings_.clearIdCache();
+    host_.markDrawingsChanged();
+    items_.clearIdCache();
     const CellArea previous = SheetDrawings::normalizedArea(*drawing);
     drawing->setAnchor(area);
     if (isComment(*drawing)) return;
     // The index holds the area as the drawing stored it (negative cells moved to 0, least sizes).
-    drawings_.reindex(*drawing, previous);
-    fitSheetToDrawing(drawing->getAnchor());
+    items_.reindex(*drawing, previous);
+    fitSheetTo(drawing->getAnchor());
 }
 
-void SheetDocument::fitSheetToDrawing(const CellArea& area)
+void PlacedDrawings::fitSheetTo(const CellArea& area)
 {
     CellArea normalized = area;
     CellArea::normalize(normalized);
     const int32_t lastColumn = lastCoveredColumn(normalized);
     const int32_t lastRow = lastCovered(normalized.second.row, normalized.second.rowOffset, 0);
-    const core::ComPtr<ColumnSet> firstSet = getColumnSetOfRow(area.first.row);
-    const core::ComPtr<ColumnSet> secondSet = getColumnSetOfRow(area.second.row);
+    ITabraDocument& document = host_.drawingDocument();
+    const core::ComPtr<ColumnSet> firstSet = document.getColumnSetOfRow(area.first.row);
+    const core::ComPtr<ColumnSet> secondSet = document.getColumnSetOfRow(area.second.row);
     const auto widthUpTo = [&](ColumnSet* set, int32_t last) {
         int64_t width = 0;
-        for (int32_t column = 0; column <= last; ++column) width += getColumnWidth(column, set);
+        for (int32_t column = 0; column <= last; ++column) width += document.getColumnWidth(column, set);
         return width;
     };
-    const int64_t width = std::max(widthUpTo(firstSet.get(), normalized.first.column), widthUpTo(secondSet.get(), lastColumn));
+    const int64_t width =
+        std::max(widthUpTo(firstSet.get(), normalized.first.column), widthUpTo(secondSet.get(), lastColumn));
     for (ColumnSet* set : {firstSet.get(), secondSet.get()}) {
         int32_t count = 0;
         // Hidden columns count 0: a set whose columns are all hidden stops at the edit limit.
         for (int64_t covered = 0; covered < width && count < kMaxLinesPerEdit; ++count)
-            covered += getColumnWidth(count, set);
-        ensureColumnCount(*set, count);
+            covered += document.getColumnWidth(count, set);
+        host_.ensureColumnCount(*set, count);
     }
-    if (usedRowCount_ < lastRow + 1) setUsedRowCount(lastRow + 1);
+    host_.coverRow(lastRow);
 }
 
-void SheetDocument::removeDrawing(DrawingItem* drawing, bool removeName)
+void PlacedDrawings::remove(DrawingItem* drawing, bool removeName)
 {
-    markChanged(kMarkChanged);
-    drawings_.invalidateIndex();
-    drawings_.clearIdCache();
-    const auto place = drawings_.find(drawing);
-    if (place == drawings_.list().end()) return;
+    host_.markDrawingsChanged();
+    items_.invalidateIndex();
+    items_.clearIdCache();
+    const auto place = items_.find(drawing);
+    if (place == items_.list().end()) return;
     // The list may hold the last reference.
     const core::ComPtr<DrawingItem> keep(drawing);
-    if (IAttachedView* view = hostView()) view->drawingRemoved(drawing);
+    if (IAttachedView* view = host_.drawingView()) view->drawingRemoved(drawing);
     // A bound range that fed the drawing keeps its binding without it.
-    if (const std::optional<uint64_t> binding = namedAreas_.ranges().bindingOfDrawing(drawing->getId())) namedAreas_.ranges().dropDrawingId(*binding);
+    host_.releaseDrawingBinding(drawing->getId());
     if (removeName) {
         const NamedAreaRef target(*drawing);
-        auto named = namedAreas_.items().findByItem(target);
-        if (named != namedAreas_.items().end()) {
+        NamedAreas& namedAreas = host_.drawingDocument().getNamedAreas();
+        auto named = namedAreas.findByItem(target);
+        if (named != namedAreas.end()) {
             const std::u16string name = named->first;
-            if (core::ComPtr<IChangeLog> recorder = activeUndoRecorder())
-                recorder->recordNamedAreaChange(kChangeNamedAreaRemoved, name, target);
-            namedAreas_.items().erase(name);
+            host_.recordNamedAreaChange(NamedAreaChangeRecorder::kNoLongerDesignates, name, target);
+            namedAreas.erase(name);
         }
     }
     // Found again: the view may have changed the list.
-    const auto found = drawings_.find(drawing);
-    if (found != drawings_.list().end()) drawings_.list().erase(found);
+    const auto found = items_.find(drawing);
+    if (found != items_.list().end()) items_.list().erase(found);
 }
 
-void SheetDocument::removeDrawings(const DrawingList& drawings)
+void PlacedDrawings::removeEach(const DrawingList& drawings)
 {
     // A copy: the list given may be the document's own.
     const DrawingList removed = drawings;
-    for (const core::ComPtr<DrawingItem>& drawing : removed) removeDrawing(drawing.get(), true);
+    for (const core::ComPtr<DrawingItem>& drawing : removed) remove(drawing.get(), true);
 }
 
-void SheetDocument::removeAllDrawings()
+void PlacedDrawings::removeAll()
 {
-    removeDrawingsKeepingControls(drawings_.list(), ExtensionNotice::EveryDrawing);
-    drawings_.invalidateIndex();
-    drawings_.clearIdCache();
+    removeKeepingControls(items_.list(), ExtensionNotice::EveryDrawing);
+    items_.invalidateIndex();
+    items_.clearIdCache();
 }
 
-void SheetDocument::removeDrawingsKeepingControls(const DrawingList& drawings, ExtensionNotice notice)
+void PlacedDrawings::removeKeepingControls(const DrawingList& drawings, ExtensionNotice notice)
 {
-    const core::ComPtr<IChangeLog> recorder = activeUndoRecorder();
+    const bool recording = host_.isRecordingUndo();
     // A copy: the list given may be the document's own.
     const DrawingList removed = drawings;
     for (const core::ComPtr<DrawingItem>& drawing : removed) {
         // Controls stay: they belong to the view that made them.
         const bool control = drawing->getDrawingType() == kControlDrawing;
         if (!control) {
-            if (recorder) recorder->recordObjectChange(kChangeDrawingRemoved, static_cast<IDrawingItem*>(drawing.get()));
-            removeDrawing(drawing.get(), true);
+            if (recording) host_.recordDrawingRemoved(*drawing);
+            remove(drawing.get(), true);
         }
-        if (notice == ExtensionNotice::EveryDrawing || (control && recorder)) drawing->notifyExtension();
+        if (notice == ExtensionNotice::EveryDrawing || (control && recording)) drawing->notifyExtension();
     }
 }
 
-void SheetDocument::setDrawings(const DrawingList& drawings)
+void PlacedDrawings::replaceAll(const DrawingList& drawings)
 {
-    drawings_.list() = drawings;
-    markChanged(kMarkChanged);
-    drawings_.invalidateIndex();
-    drawings_.clearIdCache();
+    items_.list() = drawings;
+    host_.markDrawingsChanged();
+    items_.invalidateIndex();
+    items_.clearIdCache();
 }
 
-void SheetDocument::getDrawingsInArea(const AreaRef& area, DrawingList& out)
+void PlacedDrawings::collectInArea(const AreaRef& area, DrawingList& out)
 {
     // Collected apart: out may be the document's own list.
     DrawingList found;
-    const DrawingList& list = drawings_.list();
+    const DrawingList& list = items_.list();
     const core::Rect bounds = area.normalizedRect();
     core::ComPtr<ColumnSet> owner = ColumnSet::from(area.getOwner().get());
-    if (!owner) owner = getDefaultColumnSet();
+    ITabraDocument& document = host_.drawingDocument();
+    if (!owner) owner = document.getDefaultColumnSet();
     const auto inColumnsOf = [&](const CellArea& a) {
         return a.first.column >= bounds.left && endsBy(a.second.column, a.second.columnOffset, bounds.right + 1) &&
-               getColumnSetOfRow(a.first.row).get() == owner.get();
+               document.getColumnSetOfRow(a.first.row).get() == owner.get();
     };
     switch (area.kind()) {
-    case AreaKind::Table:
-        found = list;
-        break;
+    case AreaKind::Table: found = list; break;
     case AreaKind::Rows: {
         core::Rect rows;
         core::Rect after;
         core::Rect fromStart;
-        getAreaBounds(area, false, rows, after, fromStart);
+        document.getAreaBounds(area, false, rows, after, fromStart);
         const CellArea cells{{rows.left, rows.top, 0, 0}, {rows.right, rows.bottom, 0, 0}};
         for (const core::ComPtr<DrawingItem>& drawing : list) {
             const CellArea a = SheetDrawings::normalizedArea(*drawing);
@@ -235,7 +239,8 @@ void SheetDocument::getDrawingsInArea(const AreaRef& area, DrawingList& out)
     case AreaKind::Rectangle:
         for (const core::ComPtr<DrawingItem>& drawing : list) {
             const CellArea a = SheetDrawings::normalizedArea(*drawing);
-            if (a.first.row >= bounds.top && endsBy(a.second.row, a.second.rowOffset, bounds.bottom + 1) && inColumnsOf(a))
+            if (a.first.row >= bounds.top && endsBy(a.second.row, a.second.rowOffset, bounds.bottom + 1) &&
+                inColumnsOf(a))
                 found.push_back(drawing);
         }
         break;
@@ -243,9 +248,9 @@ void SheetDocument::getDrawingsInArea(const AreaRef& area, DrawingList& out)
     out = std::move(found);
 }
 
-void SheetDocument::getDrawingsBoundingArea(CellArea& out, const DrawingList& drawings)
+CellArea PlacedDrawings::boundingArea(const DrawingList& drawings)
 {
-    out = CellArea{};
+    CellArea out{};
     bool first = true;
     for (const core::ComPtr<DrawingItem>& drawing : drawings) {
         if (drawing->getDrawingType() == kPictureDrawing) continue;
@@ -260,47 +265,52 @@ void SheetDocument::getDrawingsBoundingArea(CellArea& out, const DrawingList& dr
         widen(out.second.row, out.second.rowOffset, a.second.row, a.second.rowOffset, false);
         widen(out.second.column, out.second.columnOffset, a.second.column, a.second.columnOffset, false);
     }
+    return out;
 }
 
-bool SheetDocument::isDrawingHidden(DrawingItem* drawing)
+bool PlacedDrawings::isHidden(DrawingItem* drawing)
 {
     if (!drawing) return false;
+    ITabraDocument& document = host_.drawingDocument();
     const CellArea stored = drawing->getAnchor();
     const int32_t firstRow = std::min(stored.first.row, stored.second.row);
-    const int32_t lastRow = lastCovered(std::max(stored.first.row, stored.second.row), stored.second.rowOffset, firstRow);
+    const int32_t lastRow =
+        lastCovered(std::max(stored.first.row, stored.second.row), stored.second.rowOffset, firstRow);
     // Stops at the first row shown; a row without a record is shown, so the walk stays short.
     bool allRowsHidden = true;
     for (int32_t row = firstRow; row <= lastRow && allRowsHidden; ++row) {
-        allRowsHidden = isRowHidden(row);
+        allRowsHidden = document.isRowHidden(row);
         if (row == INT32_MAX) break;
     }
     if (allRowsHidden) return true;
     const int32_t firstColumn = std::min(stored.first.column, stored.second.column);
     const int32_t lastColumn =
         lastCovered(std::max(stored.first.column, stored.second.column), stored.second.columnOffset, firstColumn);
-    const core::ComPtr<ColumnSet> set = getColumnSetOfRow(firstRow);
+    const core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(firstRow);
     for (int32_t column = firstColumn; column <= lastColumn; ++column) {
-        if (!isColumnHidden(column, set.get())) return false;
+        if (!document.isColumnHidden(column, set.get())) return false;
         if (column == INT32_MAX) break;
     }
     return true;
 }
 
-void SheetDocument::getDrawingName(std::u16string& out, DrawingItem* drawing)
+void PlacedDrawings::nameOf(std::u16string& out, DrawingItem* drawing)
 {
     if (!drawing) return;
-    auto named = namedAreas_.items().findByArea(NamedAreaRef(*drawing));
-    out = named != namedAreas_.items().index().end() ? named->second : drawingAddress(*drawing);
+    NamedAreas& namedAreas = host_.drawingDocument().getNamedAreas();
+    auto named = namedAreas.findByArea(NamedAreaRef(*drawing));
+    out = named != namedAreas.index().end() ? named->second : drawingAddress(*drawing);
 }
 
-core::ComPtr<DrawingItem> SheetDocument::findDrawingByName(std::u16string_view name)
+core::ComPtr<DrawingItem> PlacedDrawings::findByName(std::u16string_view name)
 {
-    auto named = namedAreas_.items().find(name);
-    if (named != namedAreas_.items().end() && named->second.kind == NamedAreaRef::kDrawing) {
+    NamedAreas& namedAreas = host_.drawingDocument().getNamedAreas();
+    auto named = namedAreas.find(name);
+    if (named != namedAreas.end() && named->second.kind == NamedAreaRef::kDrawing) {
         if (named->second.id > UINT32_MAX) return nullptr;
-        return core::ComPtr<DrawingItem>(findDrawingById(static_cast<uint32_t>(named->second.id)));
+        return core::ComPtr<DrawingItem>(items_.findById(static_cast<uint32_t>(named->second.id)));
     }
-    for (const core::ComPtr<DrawingItem>& drawing : drawings_.list())
+    for (const core::ComPtr<DrawingItem>& drawing : items_.list())
         if (compareNoCase(drawingAddress(*drawing), name) == 0) return drawing;
     return nullptr;
 }
