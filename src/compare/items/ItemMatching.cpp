@@ -34,12 +34,7 @@ bool equalCellTexts(const ContentRecord* a, const ContentRecord* b)
     // place.
     const std::optional<ContentRecord::InlineTextView> inlineA = a ? a->inlineText() : ContentRecord::InlineTextView{};
     const std::optional<ContentRecord::InlineTextView> inlineB = b ? b->inlineText() : ContentRecord::InlineTextView{};
-    if (inlineA && inlineB) {
-        if (inlineA->key != inlineB->key || inlineA->text.size() != inlineB->text.size()) return false;
-        // Kept between calls: widening a one-byte text needs room.
-        thread_local std::u16string scratch;
-        return inlineA->text == inlineB->text.units(scratch);
-    }
+    if (inlineA && inlineB) return inlineA->key == inlineB->key && inlineA->text == inlineB->text;
     const core::FormattedString textA = a ? a->getFormattedText() : core::FormattedString();
     const core::FormattedString textB = b ? b->getFormattedText() : core::FormattedString();
     return textA.compareExt(textB, kEveryLanguage);

@@ -112,6 +112,10 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
 {
     if (band.bottom < band.top) return;
     rows_.reserve(static_cast<size_t>(int64_t(band.bottom) - band.top + 1));
+    // Runs of rows use one column set: its counts are found once a run.
+    core::ComPtr<ColumnSet> lastSet;
+    int32_t textColumns = 0;
+    int32_t positions = 0;
     for (int64_t at = band.top; at <= band.bottom; ++at) {
         const auto row = static_cast<int32_t>(at);
         Row entry;
@@ -119,8 +123,13 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
         if (document.findRow(row, format) && format) entry.rowFormat = *format;
         CellVector* records = nullptr;
         entry.cells = document.getRowCells(row, records) ? records : nullptr;
-        entry.textColumns = static_cast<int32_t>(document.getColumnCountOfRow(row));
-        entry.positions = std::max(columnCountOfSet(*document.getColumnSetOfRow(row)), 0);
+        if (core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(row); set != lastSet) {
+            textColumns = std::max(set->getColumnCount(), 0);
+            positions = std::max(columnCountOfSet(*set), 0);
+            lastSet = std::move(set);
+        }
+        entry.textColumns = textColumns;
+        entry.positions = positions;
         entry.firstKey = static_cast<uint32_t>(textCount_);
         rows_.push_back(entry);
         if (!entry.cells) continue;
@@ -150,6 +159,47 @@ void RowTexts::collectTextCells(const Row& row, std::vector<const CellRecord*>& 
     }
 }
 
+namespace {
+
+// The text cells of a row (those collectTextCells gives), one after the other, read in place.
+class TextCellWalk {
+public:
+    TextCellWalk(const CellVector* cells, int32_t textColumns) noexcept
+        : at_(cells ? cells->records().data() : nullptr), end_(at_ ? at_ + cells->records().size() : nullptr),
+          textColumns_(textColumns)
+    {
+    }
+    // The next text cell; null after the last.
+    const CellRecord* next() noexcept
+    {
+        for (; at_ != end_; ++at_) {
+            if (at_->column >= textColumns_) break;
+            if (at_->column >= 0 && holdsText(at_->properties)) return at_++;
+        }
+        at_ = end_;
+        return nullptr;
+    }
+
+private:
+    const CellRecord* at_;
+    const CellRecord* end_;
+    int32_t textColumns_;
+};
+
+}  // namespace
+
+bool RowTexts::equalOneByOne(size_t i, const RowTexts& other, size_t j) const
+{
+    TextCellWalk cells(rows_[i].cells, rows_[i].textColumns);
+    TextCellWalk otherCells(other.rows_[j].cells, other.rows_[j].textColumns);
+    // The rows have as many text cells: both walks end together.
+    while (const CellRecord* cell = cells.next()) {
+        const CellRecord* otherCell = otherCells.next();
+        if (!otherCell || !equalTexts(i, *cell, other, j, *otherCell)) return false;
+    }
+    return true;
+}
+
 bool RowTexts::startsNamedAreas(size_t i) const noexcept
 {
     return std::binary_search(namedAreaStartRows_.begin(), namedAreaStartRows_.end(), row(i));
@@ -164,11 +214,32 @@ const uint32_t* RowTexts::keysOf(size_t i, const std::vector<const CellRecord*>&
 {
     uint32_t* keys = keys_.get() + rows_[i].firstKey;
     if (keysFound_[i]) return keys;
-    if (!keyCache_) keyCache_ = std::make_unique<KeyCache>();
-    for (size_t x = 0; x < cells.size(); ++x)
+    if (!keyCache_) {
+        keyCache_ = std::make_unique<KeyCache>();
+        keyMasks_.assign(rows_.size(), 0);
+    }
+    uint64_t mask = 0;
+    for (size_t x = 0; x < cells.size(); ++x) {
         keys[x] = keyCache_->keyOf(cells[x]->properties) | (startsNamedArea(i, *cells[x]) ? kStartsNamedArea : 0);
+        mask |= maskBitsOf(keys[x]);
+    }
+    keyMasks_[i] = mask;
     keysFound_[i] = true;
     return keys;
+}
+
+uint64_t RowTexts::maskBitsOf(uint32_t key) noexcept
+{
+    // A key that may equal a key of any hash stands for every bit.
+    if (key & (kCompareInFull | kStartsNamedArea)) return ~uint64_t{0};
+    return uint64_t{1} << (key & 63);
+}
+
+size_t RowTexts::keysAllowedBy(const uint32_t* keys, size_t count, uint64_t mask) noexcept
+{
+    size_t allowed = 0;
+    for (size_t x = 0; x < count; ++x) allowed += (maskBitsOf(keys[x]) & mask) != 0 ? 1 : 0;
+    return allowed;
 }
 
 bool RowTexts::equalTexts(size_t i, const CellRecord& cell, const RowTexts& other, size_t j, const CellRecord& otherCell) const
@@ -230,24 +301,24 @@ bool RowTexts::similar(size_t i, const RowTexts& other, size_t j) const
     const size_t n = endOf(i) - row.firstKey;
     const size_t m = other.endOf(j) - otherRow.firstKey;
     if (n == 0 && m == 0) return true;
+    // Rows whose text cells are equal one by one have them all in common.
+    if (n == m && equalOneByOne(i, other, j)) {
+        if (&other != this) otherRow.equalTo = static_cast<uint32_t>(i);
+        return true;
+    }
+    // No more common cells than the shorter row has, nor than the keys allow.
+    if (!mostlyCommon(std::min(n, m), n, m)) return false;
     // Kept between calls: the two rows' text cells.
     thread_local std::vector<const CellRecord*> cells;
     thread_local std::vector<const CellRecord*> otherCells;
     collectTextCells(row, cells);
     collectTextCells(otherRow, otherCells);
-    // Rows whose text cells are equal one by one have them all in common.
-    if (n == m) {
-        size_t x = 0;
-        while (x < n && equalTexts(i, *cells[x], other, j, *otherCells[x])) ++x;
-        if (x == n) {
-            if (&other != this) otherRow.equalTo = static_cast<uint32_t>(i);
-            return true;
-        }
-    }
-    // No more common cells than the shorter row has, nor than the keys allow.
-    if (!mostlyCommon(std::min(n, m), n, m)) return false;
     const uint32_t* keys = keysOf(i, cells);
     const uint32_t* otherKeys = other.keysOf(j, otherCells);
+    // A common cell's key is among those the other row's keys allow: told in one pass over each row.
+    if (!mostlyCommon(std::min(keysAllowedBy(keys, n, other.keyMasks_[j]), keysAllowedBy(otherKeys, m, keyMasks_[i])),
+                      n, m))
+        return false;
     if (!mostlyCommon(commonCount(n, m, [&](size_t x, size_t y) { return mayBeEqual(keys[x], otherKeys[y]); }), n, m)) return false;
     return mostlyCommon(commonCount(n, m, [&](size_t x, size_t y) {
                             return equalTexts(i, *cells[x], keys[x], other, j, *otherCells[y], otherKeys[y]);

@@ -72,7 +72,15 @@ private:
     static void collectTextCells(const Row& row, std::vector<const CellRecord*>& out);
     // The keys of row i's text cells, found when first asked for.
     const uint32_t* keysOf(size_t i, const std::vector<const CellRecord*>& cells) const;
+    // The bits of a row's key mask a key stands for (keys of equal texts share them).
+    static uint64_t maskBitsOf(uint32_t key) noexcept;
+    // How many of the keys share bits with a row's key mask: at least as many as the keys that
+    // may equal one of that row's keys.
+    static size_t keysAllowedBy(const uint32_t* keys, size_t count, uint64_t mask) noexcept;
     bool startsNamedArea(size_t i, const CellRecord& cell) const;
+    // Whether the text cells of row i and of other's row j, as many on both sides, are equal one
+    // by one (equalCells).
+    bool equalOneByOne(size_t i, const RowTexts& other, size_t j) const;
     // equalCells of text cells of row i and of other's row j; with their keys, which tell most
     // unequal texts apart without reading them.
     bool equalTexts(size_t i, const CellRecord& cell, const RowTexts& other, size_t j, const CellRecord& otherCell) const;
@@ -99,6 +107,9 @@ private:
     // set for the rows whose keysFound_ is set.
     mutable std::unique_ptr<uint32_t[]> keys_;
     mutable std::vector<bool> keysFound_;
+    // By row: the union of maskBitsOf its keys; set with keysFound_ (the room is taken when the
+    // first keys are found).
+    mutable std::vector<uint64_t> keyMasks_;
     mutable std::unique_ptr<KeyCache> keyCache_;
     // Unique in the process (another RowTexts may take the place of one that is gone); that of
     // the RowTexts that last compared its rows with these (0: none).

@@ -53,6 +53,15 @@ public:
         return scratch;
     }
 
+    // Equal characters, whichever form each side holds them in.
+    friend bool operator==(const TextView& a, const TextView& b) noexcept
+    {
+        if (a.size_ != b.size_) return false;
+        if (a.narrow_ && b.narrow_) return std::equal(a.narrow_, a.narrow_ + a.size_, b.narrow_);
+        if (!a.narrow_ && !b.narrow_) return std::equal(a.wide_, a.wide_ + a.size_, b.wide_);
+        return a.narrow_ ? std::equal(a.narrow_, a.narrow_ + a.size_, b.wide_)
+                         : std::equal(b.narrow_, b.narrow_ + b.size_, a.wide_);
+    }
     friend bool operator==(const TextView& view, std::u16string_view units) noexcept
     {
         if (view.size_ != units.size()) return false;

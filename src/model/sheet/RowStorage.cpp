@@ -28,6 +28,16 @@ struct RememberedRow {
 constexpr size_t kRememberedRows = 64;
 thread_local std::array<RememberedRow, kRememberedRows> rememberedRows;
 
+// Where a thread's walk down the rows of one storage (under its stamp) stands: the first entry at
+// or after the row it asked for last. A reader that asks the rows in order finds each one next to
+// the one before instead of searching the map.
+struct RowWalk {
+    uint64_t stamp = 0;
+    int32_t row = 0;
+    RowMap::iterator at;
+};
+thread_local RowWalk rowWalk;
+
 }  // namespace
 
 CellVector::Records::iterator CellVector::lowerBound(int32_t column) noexcept
@@ -165,7 +175,16 @@ RowEntry* RowStorage::findEntry(int32_t row) noexcept
     RememberedRow& remembered = rememberedRows[static_cast<uint32_t>(row) % kRememberedRows];
     const uint64_t stamp = stamp_.load(std::memory_order_relaxed);
     if (remembered.stamp == stamp && remembered.row == row) return remembered.entry;
-    const auto found = findInMap(rows_, row);
+    RowMap::iterator found;
+    if (rowWalk.stamp == stamp && int64_t(row) == int64_t(rowWalk.row) + 1) {
+        // The entry after the walk's place, when the last row asked for was there.
+        found = rowWalk.at != rows_.end() && rowWalk.at->first == rowWalk.row ? std::next(rowWalk.at) : rowWalk.at;
+        rowWalk = {stamp, row, found};
+        if (found != rows_.end() && found->first != row) found = rows_.end();
+    } else {
+        found = findInMap(rows_, row);
+        rowWalk = {stamp, row, found != rows_.end() || isPastLast(rows_, row) ? found : rows_.lower_bound(row)};
+    }
     remembered = {stamp, row, found == rows_.end() ? nullptr : &found->second};
     return remembered.entry;
 }

@@ -140,5 +140,36 @@ TEST(RowStorageLookupTest, ThreadsLookingUpRowsInTurnEachFindTheirOwn)
     EXPECT_TRUE(right[1]);
 }
 
+TEST(RowStorageLookupTest, RowsAskedInOrderAreFoundAcrossGapsAndChangesOnTheWay)
+{
+    // Rows 0 to 29 asked in order: rows with a multiple of 3 exist (format index = row); on the
+    // way row 10 is added, row 12 erased and a second storage asked in between.
+    RowStorage rows;
+    RowStorage other;
+    for (int32_t row = 0; row < 30; row += 3) {
+        bool created = false;
+        *rows.getOrAddRow(row, created) = row;
+    }
+    bool created = false;
+    *other.getOrAddRow(5, created) = 50;
+    for (int32_t row = 0; row < 30; ++row) {
+        if (row == 8) *rows.getOrAddRow(10, created) = 10;
+        if (row == 11) rows.eraseRow(12);
+        if (row == 20) {
+            EXPECT_EQ(*other.findRow(5), 50);
+        }
+        const bool exists = (row % 3 == 0 && row != 12) || row == 10;
+        const int64_t* index = rows.findRow(row);
+        ASSERT_EQ(index != nullptr, exists) << row;
+        if (exists) {
+            EXPECT_EQ(*index, row) << row;
+        }
+        EXPECT_EQ(rows.findCells(row), nullptr) << row;
+    }
+    // Past the last row, and back to the first.
+    EXPECT_EQ(rows.findRow(30), nullptr);
+    EXPECT_EQ(*rows.findRow(0), 0);
+}
+
 }  // namespace
 }  // namespace tabra
