@@ -20,15 +20,16 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
     return core::creator_plain_or_aggregated<SheetDocument>(outer, iid, out);
 }
 
-SheetDocument::SheetDocument() : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), instanceId_(core::create_UUID())
+SheetDocument::SheetDocument() : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_)
 {
+    settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();
-    pictureContext_ = defaultPictureContext();
+    presentation_.pictureContext = defaultPictureContext();
     createPrintSettings();
     languageSettings_ = createLanguageSettings();
     takeOverPlatformLanguages();
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
-        styleDesign_ = environment->getStyleDesign(nullptr);
+        presentation_.styleDesign = environment->getStyleDesign(nullptr);
     currentLanguage_ = languageSettings_->getCurrentLanguage();
 }
 
@@ -66,8 +67,8 @@ void SheetDocument::finalRelease() noexcept
 
 HRESULT SheetDocument::connectProcessService()
 {
-    nextInsertionRow_ = -1;
-    nextInsertionColumn_ = -1;
+    settings_.nextInsertionRow = -1;
+    settings_.nextInsertionColumn = -1;
     pageExtentInvalid_ = true;
     pageExtent_ = core::kEmptyPoint;
     documentAreaRef_.setOwner(sheetSets_.defaultSet());
@@ -102,10 +103,10 @@ void SheetDocument::aggregateExtension()
 
 void SheetDocument::addGroupAndHeaderColors()
 {
-    groupsBackColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
-    headersBackColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
-    groupsColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
-    headersColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
+    settings_.groupsBackColor = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
+    settings_.headersBackColor = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
+    settings_.groupsColor = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
+    settings_.headersColor = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
 }
 
 void SheetDocument::addDefaultFormat()
@@ -158,7 +159,7 @@ void SheetDocument::clearContent()
     resetFormatPool();
     addDefaultFormat();
     addGroupAndHeaderColors();
-    backgroundPicture_ = core::Y4Picture();
+    settings_.backgroundPicture = core::Y4Picture();
     invalidatePageExtent();
     changes_.markEverything();
 }
@@ -166,7 +167,7 @@ void SheetDocument::clearContent()
 void SheetDocument::resetFormatPool()
 {
     formats_.reset();
-    instanceId_ = core::create_UUID();
+    settings_.instanceId = core::create_UUID();
     printSetup_.clearParts();
     markChanged(kMarkChanged);
 }

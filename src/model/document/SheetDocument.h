@@ -57,8 +57,10 @@
 #include "model/range/NamedAreaHost.h"
 #include "model/range/SheetNamedAreas.h"
 #include "model/services/ServiceAccess.h"
+#include "model/settings/DocumentSettings.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/PageSize.h"
+#include "model/settings/PresentationContext.h"
 #include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
@@ -236,7 +238,7 @@ public:
     void setProtection(bool on) override;
     bool getReadOnly() override { return properties_.readOnly; }
     void setReadOnly(bool on) override;
-    bool getAuxFlag() override { return auxFlag_; }
+    bool getAuxFlag() override { return settings_.auxFlag; }
     bool getFixedBackground() override { return properties_.fixedBackground; }
     void setFixedBackground(bool on) override;
     void setTotalsBelow(bool on) override;
@@ -248,7 +250,7 @@ public:
     std::u16string getWindowOptionsKey() override { return properties_.windowOptionsKey; }
     // The host's document operations set the key.
     void setWindowOptionsKey(std::u16string_view key) { properties_.windowOptionsKey = key; }
-    core::ComPtr<IUnknown> getStyleDesign() override { return styleDesign_; }
+    core::ComPtr<IUnknown> getStyleDesign() override { return presentation_.styleDesign; }
     // No change marking.
     void setStyleSource(const GUID& classId, const ByteString& data, bool flag) override;
     // Kept by an attached view that shows the document in a file context, else by the document;
@@ -667,8 +669,8 @@ public:
 
     // ---- Compact mode (SheetDocumentCompactMode.cpp) -------------------------------------------------
     // Whether the document shows its compact presentation, and the sheet it was compacted from.
-    bool isCompactMode() override { return compactMode_; }
-    core::ComPtr<ITabraDocument> getOriginalSheet() override { return originalSheet_; }
+    bool isCompactMode() override { return settings_.compactMode; }
+    core::ComPtr<ITabraDocument> getOriginalSheet() override { return settings_.originalSheet; }
     // The compact copy comes from the component environment (without one, "not implemented"); a negative
     // level is getCompactModeLevel. The document changes only once both copies are made.
     void enterCompactMode(int32_t level, uint32_t flags) override;
@@ -732,28 +734,28 @@ public:
 
     // ---- Value pools ---------------------------------------------------------------------------
     int32_t addFont(const core::Font& font) override;
-    const core::Font& getFont(uint64_t index) override { return pools_.fonts().get(index, remapMode_); }
+    const core::Font& getFont(uint64_t index) override { return pools_.fonts().get(index, presentation_.remapMode); }
     int32_t addLine(const core::Y4Line& line) override;
     core::Y4Line getLine(int32_t index) override { return pools_.lines().get(index); }
     int32_t addColor(const core::Color& color) override;
-    const core::Color& getColor(int32_t index) override { return pools_.colors().get(index, remapMode_); }
+    const core::Color& getColor(int32_t index) override { return pools_.colors().get(index, presentation_.remapMode); }
     int32_t setGroupsBackColorValue(const core::Color& color) override;
     int32_t setGroupsColorValue(const core::Color& color) override;
     int32_t setHeadersBackColorValue(const core::Color& color) override;
     int32_t setHeadersColorValue(const core::Color& color) override;
-    const core::Color& getGroupsBackColor() override { return getColor(groupsBackColor_); }
-    const core::Color& getGroupsColor() override { return getColor(groupsColor_); }
-    const core::Color& getHeadersBackColor() override { return getColor(headersBackColor_); }
-    const core::Color& getHeadersColor() override { return getColor(headersColor_); }
+    const core::Color& getGroupsBackColor() override { return getColor(settings_.groupsBackColor); }
+    const core::Color& getGroupsColor() override { return getColor(settings_.groupsColor); }
+    const core::Color& getHeadersBackColor() override { return getColor(settings_.headersBackColor); }
+    const core::Color& getHeadersColor() override { return getColor(settings_.headersColor); }
     int32_t addFormatString(const core::LocalWString& text) override;
     core::LocalWString& getFormatString(core::LocalWString& out, uint64_t index) override;
     int32_t addMaskString(const core::LocalWString& text) override;
     core::LocalWString& getMaskString(core::LocalWString& out, uint64_t index) override;
     int32_t addTypePattern(const core::TypeDomainPattern& pattern) override;
-    const core::TypeDomainPattern& getTypePattern(int32_t index) override { return pools_.typePatterns().get(index, remapMode_); }
+    const core::TypeDomainPattern& getTypePattern(int32_t index) override { return pools_.typePatterns().get(index, presentation_.remapMode); }
     int32_t addControlTypeId(const GUID& id) override;
     const GUID& getControlTypeId(int32_t index) override { return pools_.controlTypeIds().get(index); }
-    bool isRemapMode() override { return remapMode_; }
+    bool isRemapMode() override { return presentation_.remapMode; }
 
     // Default colours, legacy font tables, type entries and the style remap (SheetDocumentStyleColors.cpp,
     // SheetDocumentLegacyTables.cpp, SheetDocumentTypeEntries.cpp, SheetDocumentStyleRemap.cpp).
@@ -800,11 +802,11 @@ public:
     void readFileVariant2(IUnknown* object, const ByteString& styleSourceData) override;
 
     // Pictures and the picture context they are bound to.
-    core::ComPtr<IPictureContext> getPictureContext() override { return pictureContext_; }
+    core::ComPtr<IPictureContext> getPictureContext() override { return presentation_.pictureContext; }
     core::ComPtr<IPictureContext> getPictureContextAlias() override { return getPictureContext(); }
     void setPictureContext(IPictureContext* context) override;
     // True once the host gave the document a picture context.
-    bool isPictureContextGiven() const noexcept { return pictureContextGiven_; }
+    bool isPictureContextGiven() const noexcept { return presentation_.pictureContextGiven; }
     uint32_t addPicture(PictureHolder* holder) override;
     core::ComPtr<PictureHolder> getPicture(uint64_t index) override;
     uint32_t addPictureFromValue(const core::Value& value) override;
@@ -1009,11 +1011,11 @@ public:
     void setPageExtentInvalid(bool invalid) override;
     bool isPageExtentInvalid() override { return pageExtentInvalid_; }
     core::Point& getPageExtent() override { return pageExtent_; }
-    bool getTotalsBelow() override { return totalsBelow_; }
-    bool getTotalsRight() override { return totalsRight_; }
+    bool getTotalsBelow() override { return settings_.totalsBelow; }
+    bool getTotalsRight() override { return settings_.totalsRight; }
     bool getTotalsBelowAlias() override { return getTotalsBelow(); }
     bool getTotalsRightAlias() override { return getTotalsRight(); }
-    bool isTemplateMode() override { return templateMode_; }
+    bool isTemplateMode() override { return settings_.templateMode; }
     bool isTemplateModeAlias() override { return isTemplateMode(); }
     void setTemplateMode(bool on) override;
     void noOperation() override {}
@@ -1027,30 +1029,30 @@ public:
     void setFooterPart(const ContentRecord& part, uint32_t index) override;
     ContentRecord& getHeaderPart(uint32_t index) override;
     ContentRecord& getFooterPart(uint32_t index) override;
-    void setSaveContextFlag(bool flag) override { saveContextFlag_ = flag; }
-    bool getSaveContextFlag() override { return saveContextFlag_; }
+    void setSaveContextFlag(bool flag) override { settings_.saveContextFlag = flag; }
+    bool getSaveContextFlag() override { return settings_.saveContextFlag; }
     void setViewsDirty(bool dirty) override { views_.setDirty(dirty); }
     void setPrintSettingsName(std::u16string_view name) override;
     std::u16string& getPrintSettingsName() override { return printSetup_.name(); }
     void setBackgroundPicture(const core::Y4Picture& picture) override;
-    core::Y4Picture& getBackgroundPicture() override { return backgroundPicture_; }
-    void setHostFlag(bool flag) override { hostFlag_ = flag; }
-    bool getHostFlag() override { return hostFlag_; }
+    core::Y4Picture& getBackgroundPicture() override { return settings_.backgroundPicture; }
+    void setHostFlag(bool flag) override { settings_.hostFlag = flag; }
+    bool getHostFlag() override { return settings_.hostFlag; }
     void setMaxDrawingId(uint32_t id) override { drawings_.setMaxId(id); }
-    void setStyleDesign(IUnknown* style) override { styleDesign_ = style; }
-    void setAuxFlag(bool flag) override { auxFlag_ = flag; }
+    void setStyleDesign(IUnknown* style) override { presentation_.styleDesign = style; }
+    void setAuxFlag(bool flag) override { settings_.auxFlag = flag; }
     // Text directions: 0 left to right, kRightToLeftText right to left.
     static constexpr uint32_t kRightToLeftText = 1;
     void setTextDirection(uint32_t direction) override;
-    uint32_t getTextDirection() override { return textDirection_; }
+    uint32_t getTextDirection() override { return settings_.textDirection; }
     std::u16string& getLanguageCode() override { return languageCode_; }
     bool hasLanguageCode() override { return hasLanguageCode_; }
     std::u16string& getCurrentLanguage() override { return currentLanguage_; }
     core::ComPtr<LanguageSettings> getLanguageSettings() override { return languageSettings_; }
     // Fewer than two languages in the document's settings.
     bool hasSingleLanguage() override { return languageSettings_->isSingleLanguage(); }
-    GUID& getInstanceId() override { return instanceId_; }
-    FormatVersion& getFormatVersion() override { return formatVersion_; }
+    GUID& getInstanceId() override { return settings_.instanceId; }
+    FormatVersion& getFormatVersion() override { return settings_.formatVersion; }
     core::ComPtr<IUnknown> getTemplateParameters() override { return templateParameters_; }
     // ---- Document handle (SheetDocumentDocumentHandle.cpp) ----
     core::ComPtr<ITabraDocument> getDocumentInterface() override;
@@ -1061,8 +1063,8 @@ public:
     core::ComPtr<IUnknown> getTemplateParameterObject() override;
     NamedAreas& getNamedAreas() override { return namedAreas_.items(); }
     NamedAreas& getNamedAreasAlias() override { return getNamedAreas(); }
-    int32_t getNextInsertionRow() override { return nextInsertionRow_; }
-    int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
+    int32_t getNextInsertionRow() override { return settings_.nextInsertionRow; }
+    int32_t getNextInsertionColumn() override { return settings_.nextInsertionColumn; }
 
     // ---- Named areas (model/range/SheetNamedAreas.h) -------------------------------------------
     void resolveAreaReference(NamedAreaRef& entry) override { namedAreas_.resolveReference(entry); }
@@ -1579,11 +1581,8 @@ private:
     // What a ZEDO read into this scratch document leaves to the document that takes it over: the
     // bound ranges it read.
     StreamedDocumentLinks zedoLinks_;
-    bool auxFlag_ = false;
-    FormatVersion formatVersion_ = kCurrentFormatVersion;
-    core::ComPtr<IUnknown> styleDesign_;
-    core::ComPtr<IPictureContext> pictureContext_;
-    bool pictureContextGiven_ = false;
+    DocumentSettings settings_;
+    PresentationContext presentation_;
     core::ComPtr<LanguageSettings> languageSettings_;
     // The settings assigned last (assignLanguageSettings).
     core::ComPtr<LanguageSettings> assignedLanguageSettings_;
@@ -1592,18 +1591,6 @@ private:
     bool hasLanguageCode_ = false;
     CellObjectMap cellObjects_;
     uint32_t layoutChangeCount_ = 0;
-    core::Y4Picture backgroundPicture_;
-    bool totalsBelow_ = false;
-    bool totalsRight_ = false;
-    uint32_t textDirection_ = 0;
-    bool hostFlag_ = false;
-    bool templateMode_ = false;
-    int32_t groupsBackColor_ = 0;
-    int32_t groupsColor_ = 0;
-    int32_t headersBackColor_ = 0;
-    int32_t headersColor_ = 0;
-    bool saveContextFlag_ = false;
-    bool remapMode_ = false;
     StyleSource styleSource_;
     LegacyFontTable legacyFontTable_;
     LegacyFontRefs legacyFontRefs_;
@@ -1612,9 +1599,6 @@ private:
     DocumentPools pools_;
     FormatRecordPool formats_;
     FormatMapCache formatMapCache_;
-    GUID instanceId_;
-    int32_t nextInsertionRow_ = -1;
-    int32_t nextInsertionColumn_ = -1;
     bool pageExtentInvalid_ = true;
     core::Point pageExtent_ = core::kEmptyPoint;
     AreaRef documentAreaRef_;
@@ -1627,11 +1611,9 @@ private:
     bool fetchingRows_ = false;
     ChangeTracking changes_;
     int32_t defaultFormatIndex_ = 0;
-    bool compactMode_ = false;
     SheetDrawings drawings_;
     EmbeddedTables embeddedTables_;
     DocumentControls controls_;
-    core::ComPtr<ITabraDocument> originalSheet_;
     DocumentProperties properties_;
     UndoHistory undoHistory_;
     DocumentFileEntries* fileEntries_ = nullptr;

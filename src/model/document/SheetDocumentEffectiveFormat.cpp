@@ -126,7 +126,7 @@ uint32_t SheetDocument::getEffectiveHorizontalAlignment(const FormatPairView& ce
     const CellFormat* format = cell.second();
     uint32_t alignment = kAlignLeft;
     const bool present = format && format->getProperty(kPropHorizontalAlignment, alignment);
-    if (present && mirror && textDirection_ == kRightToLeftText) {
+    if (present && mirror && settings_.textDirection == kRightToLeftText) {
         if (alignment == kAlignLeft)
             alignment = kAlignRight;
         else if (alignment == kAlignRight)
@@ -135,7 +135,7 @@ uint32_t SheetDocument::getEffectiveHorizontalAlignment(const FormatPairView& ce
     if (present && alignment != kAlignAutomatic) return alignment;
 
     // Automatic: numbers to the right, everything else to the reading side.
-    const uint32_t readingSide = mirror && textDirection_ != 0 ? kAlignRight : kAlignLeft;
+    const uint32_t readingSide = mirror && settings_.textDirection != 0 ? kAlignRight : kAlignLeft;
     const ContentRecord* content = cell.first();
     if (content && content->hasProperty(ContentRecord::kTypedValue))
         return isNumberType(content->getTypedValue().value()) ? kAlignRight : readingSide;

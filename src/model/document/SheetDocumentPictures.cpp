@@ -44,10 +44,10 @@ uint32_t SheetDocument::addPicture(PictureHolder* holder)
 core::ComPtr<PictureHolder> SheetDocument::getPicture(uint64_t index)
 {
     if (index == 0) return nullptr;
-    if (remapMode_) {
+    if (presentation_.remapMode) {
         if (const core::Y4Picture* substitute = pools_.pictures().substitutes().find(index - 1)) {
             core::ComPtr<PictureHolder> holder = PictureHolder::create();
-            holder->setPicture(*substitute, pictureContext_.get());
+            holder->setPicture(*substitute, presentation_.pictureContext.get());
             return holder;
         }
     }
@@ -59,21 +59,21 @@ uint32_t SheetDocument::addPictureFromValue(const core::Value& value) { return a
 uint32_t SheetDocument::addOrFindPicture(const core::Y4Picture& picture)
 {
     const core::ComPtr<PictureHolder> holder = PictureHolder::create();
-    holder->setPicture(picture, pictureContext_.get());
+    holder->setPicture(picture, presentation_.pictureContext.get());
     if (const uint32_t found = pools_.pictures().findIndex(*holder->picture())) return found;
     return addPicture(holder.get()) + 1;
 }
 
 void SheetDocument::setPictureContext(IPictureContext* context)
 {
-    if (context == pictureContext_.get()) return;
-    const core::ComPtr<IPictureContext> previous = pictureContext_;
-    const bool previousGiven = pictureContextGiven_;
+    if (context == presentation_.pictureContext.get()) return;
+    const core::ComPtr<IPictureContext> previous = presentation_.pictureContext;
+    const bool previousGiven = presentation_.pictureContextGiven;
     if (context) {
-        pictureContext_ = core::ComPtr<IPictureContext>(context);
-        pictureContextGiven_ = true;
+        presentation_.pictureContext = core::ComPtr<IPictureContext>(context);
+        presentation_.pictureContextGiven = true;
     } else {
-        pictureContext_ = defaultPictureContext();
+        presentation_.pictureContext = defaultPictureContext();
     }
     // Every picture is rendered before any holder changes, so that a failing view or render
     // leaves the pool and the context as they were.
@@ -84,7 +84,7 @@ void SheetDocument::setPictureContext(IPictureContext* context)
     try {
         if (IAttachedView* view = hostView()) {
             for (size_t i = 0; i < holders.size(); ++i) view->pictureReset(holders[i].get());
-            view->backgroundPictureReset(backgroundPicture_);
+            view->backgroundPictureReset(settings_.backgroundPicture);
         }
         for (size_t i = 0; i < holders.size(); ++i) {
             core::Y4Picture copy = *holders[i]->picture();
@@ -93,17 +93,17 @@ void SheetDocument::setPictureContext(IPictureContext* context)
         replaced.reserve(rendered.size());
         for (const auto& [position, picture] : rendered) {
             replaced.push_back(*holders[position]->picture());
-            holders[position]->setPicture(picture, pictureContext_.get());
+            holders[position]->setPicture(picture, presentation_.pictureContext.get());
         }
     } catch (...) {
         for (size_t i = 0; i < replaced.size(); ++i) *holders[rendered[i].first]->picture() = std::move(replaced[i]);
-        pictureContext_ = previous;
-        pictureContextGiven_ = previousGiven;
+        presentation_.pictureContext = previous;
+        presentation_.pictureContextGiven = previousGiven;
         throw;
     }
     if (!rendered.empty()) pools_.pictures().rebuildIndex();
     // Drawings hand the context on to their embedded objects.
-    if (!drawings_.list().empty()) registerServiceInDrawings(pictureContext_.get(), IPictureContext::iid);
+    if (!drawings_.list().empty()) registerServiceInDrawings(presentation_.pictureContext.get(), IPictureContext::iid);
 }
 
 bool SheetDocument::refreshPictureEntry(core::Y4Picture& picture, bool flag)
@@ -114,8 +114,8 @@ bool SheetDocument::refreshPictureEntry(core::Y4Picture& picture, bool flag)
     picture.setKind(core::kLibraryPicture);
     core::ComPtr<IUnknown> rendered;
     try {
-        rendered = service->render(picture, pictureContext_.get(), core::kFullPictureScale,
-                                   textDirection_ == kRightToLeftText, flag);
+        rendered = service->render(picture, presentation_.pictureContext.get(), core::kFullPictureScale,
+                                   settings_.textDirection == kRightToLeftText, flag);
     } catch (...) {
         picture.setKind(kind);
         throw;
@@ -131,7 +131,7 @@ bool SheetDocument::embedPictureReference(core::Y4Picture& picture)
     core::IPictureService* service = getPictureService();
     if (!service) return false;
     const core::Y4Picture copy = picture;
-    core::ComPtr<IUnknown> rendered = service->render(copy, pictureContext_.get(), core::kFullPictureScale, false, false);
+    core::ComPtr<IUnknown> rendered = service->render(copy, presentation_.pictureContext.get(), core::kFullPictureScale, false, false);
     // A reference that does not render has nothing to embed: it stays a reference.
     if (!rendered) return false;
     picture.setObject(std::move(rendered));

@@ -58,13 +58,13 @@ void SheetDocument::setFixedBackground(bool on)
 void SheetDocument::setTotalsBelow(bool on)
 {
     markChanged(kMarkChanged);
-    totalsBelow_ = on;
+    settings_.totalsBelow = on;
 }
 
 void SheetDocument::setTotalsRight(bool on)
 {
     markChanged(kMarkChanged);
-    totalsRight_ = on;
+    settings_.totalsRight = on;
 }
 
 void SheetDocument::setStepDirection(uint32_t direction)
@@ -106,17 +106,17 @@ void SheetDocument::copySettingsFromDocument(ITabraDocument* other)
 {
     ITabraDocument& source = requireSourceDocument(other, u"SheetDocument::copySettingsFromDocument");
     if (const core::ComPtr<LanguageSettings> languages = source.getLanguageSettings()) languageSettings_->assign(*languages);
-    totalsBelow_ = source.getTotalsBelow();
-    totalsRight_ = source.getTotalsRight();
+    settings_.totalsBelow = source.getTotalsBelow();
+    settings_.totalsRight = source.getTotalsRight();
     ServiceRegistry& services = source.getServiceRegistry();
     if (&services != &styleSource_.services()) styleSource_.services() = services;
-    styleDesign_ = source.getStyleDesign();
-    pictureContext_ = source.getPictureContext();
+    presentation_.styleDesign = source.getStyleDesign();
+    presentation_.pictureContext = source.getPictureContext();
     if (IDocumentSettingsView* view = settingsView(views_.attachedView())) view->takeSettingsFromDocument(&source);
     styleSource_.classId() = source.getStyleSourceClassId();
     styleSource_.data() = source.getStyleSourceData();
-    saveContextFlag_ = source.getSaveContextFlag();
-    hostFlag_ = source.getHostFlag();
+    settings_.saveContextFlag = source.getSaveContextFlag();
+    settings_.hostFlag = source.getHostFlag();
     languageCode_ = source.getLanguageCode();
     hasLanguageCode_ = source.hasLanguageCode();
     currentLanguage_ = languageSettings_->getCurrentLanguage();

@@ -40,7 +40,7 @@ void SheetDocument::registerService(IUnknown* object, const GUID& key)
         setPictureContext(queried<IPictureContext>(object, IPictureContext::iid).get());
     } else {
         getServiceRegistry()[key] = object;
-        saveContextFlag_ = true;
+        settings_.saveContextFlag = true;
         registerServiceInDrawings(object, key);
     }
 }

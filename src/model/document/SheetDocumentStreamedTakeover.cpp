@@ -54,13 +54,13 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     std::swap(formats_, read.formats_);
     formatMapCache_.clear();
     defaultFormatIndex_ = read.defaultFormatIndex_;
-    backgroundPicture_ = std::move(read.backgroundPicture_);
-    templateMode_ = read.templateMode_;
-    textDirection_ = read.textDirection_;
-    groupsBackColor_ = read.groupsBackColor_;
-    groupsColor_ = read.groupsColor_;
-    headersBackColor_ = read.headersBackColor_;
-    headersColor_ = read.headersColor_;
+    settings_.backgroundPicture = std::move(read.settings_.backgroundPicture);
+    settings_.templateMode = read.settings_.templateMode;
+    settings_.textDirection = read.settings_.textDirection;
+    settings_.groupsBackColor = read.settings_.groupsBackColor;
+    settings_.groupsColor = read.settings_.groupsColor;
+    settings_.headersBackColor = read.settings_.headersBackColor;
+    settings_.headersColor = read.settings_.headersColor;
     properties_.readOnly = read.properties_.readOnly;
     properties_.stepDirection = read.properties_.stepDirection;
     properties_.fixedBackground = read.properties_.fixedBackground;
@@ -72,9 +72,9 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     languageSettings_->deserialize(readLanguages);
     currentLanguage_ = read.currentLanguage_;
     setDistributedKey(read.getDistributedKey());
-    compactMode_ = read.compactMode_;
-    originalSheet_ = std::move(read.originalSheet_);
-    formatVersion_ = kCurrentFormatVersion;
+    settings_.compactMode = read.settings_.compactMode;
+    settings_.originalSheet = std::move(read.settings_.originalSheet);
+    settings_.formatVersion = kCurrentFormatVersion;
 
     std::swap(drawings_, read.drawings_);
     for (const core::ComPtr<DrawingItem>& drawing : drawings_.list()) {

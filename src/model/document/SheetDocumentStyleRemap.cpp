@@ -21,9 +21,9 @@ void SheetDocument::rebuildStyleRemap()
     styleSource_.services().clear();
     if (IAttachedView* view = hostView()) view->styleRemapped();
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
-        styleDesign_ = environment->getCurrentStyleDesign();
-    if (core::ComPtr<IPictureContext> context = defaultPictureContext()) pictureContext_ = std::move(context);
-    remapMode_ = true;
+        presentation_.styleDesign = environment->getCurrentStyleDesign();
+    if (core::ComPtr<IPictureContext> context = defaultPictureContext()) presentation_.pictureContext = std::move(context);
+    presentation_.remapMode = true;
 }
 
 void SheetDocument::readFileVariant2(IUnknown* object, const ByteString& styleSourceData)

@@ -18,8 +18,8 @@ namespace tabra {
 void DocumentListStream::prepareScratch(SheetDocument& document, SheetDocument& read)
 {
     if (document.assignedLanguageSettings_) read.assignLanguageSettings(document.assignedLanguageSettings_.get());
-    read.pictureContext_ = document.pictureContext_;
-    read.textDirection_ = document.textDirection_;
+    read.presentation_.pictureContext = document.presentation_.pictureContext;
+    read.settings_.textDirection = document.settings_.textDirection;
     read.properties_.fixedBackground = document.properties_.fixedBackground;
     read.setDistributedKey(document.getDistributedKey());
     read.setViewSettings(document.views_.settings());
@@ -32,7 +32,7 @@ void DocumentListStream::save(SheetDocument& document, core::ListOutStream& out,
     const RefPtr<ListOutputStorage> storage = makeRef<ListOutputStorage>(out);
     const core::ComPtr<StreamContext> context = createStreamContext();
     // Presentation-ready values only for a document that was given its picture context.
-    context->attachOutput(storage, &document, forView && document.pictureContextGiven_);
+    context->attachOutput(storage, &document, forView && document.presentation_.pictureContextGiven);
     DocumentListWriter(document, *context).write();
     // The control data of cells goes into files beside the list, which a bare list stream has no
     // room for.

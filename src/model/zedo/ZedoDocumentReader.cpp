@@ -87,7 +87,7 @@ core::ComPtr<ITabraDocument> ZedoDocumentReader::readScratch(SheetDocument& docu
 {
     const core::ComPtr<ITabraDocument> scratch = SheetDocument::newEmptyDocument();
     SheetDocument& read = dynamic_cast<SheetDocument&>(*scratch);
-    read.pictureContext_ = document.pictureContext_;
+    read.presentation_.pictureContext = document.presentation_.pictureContext;
     read.currentLanguage_ = document.currentLanguage_;
     if (!applyKey) read.setDistributedKey(document.getDistributedKey());
     // The scratch document reads into the document's default column set, the object the
@@ -123,12 +123,12 @@ void ZedoDocumentReader::takeOver(SheetDocument& document, SheetDocument& read)
     document.printSetup_.setOutputMode(outputMode);
     document.languageCode_ = read.languageCode_;
     document.hasLanguageCode_ = read.hasLanguageCode_;
-    document.totalsBelow_ = read.totalsBelow_;
-    document.totalsRight_ = read.totalsRight_;
+    document.settings_.totalsBelow = read.settings_.totalsBelow;
+    document.settings_.totalsRight = read.settings_.totalsRight;
     document.properties_.protection = read.properties_.protection;
     document.properties_.usedFileName = read.properties_.usedFileName;
-    document.nextInsertionRow_ = read.nextInsertionRow_;
-    document.nextInsertionColumn_ = read.nextInsertionColumn_;
+    document.settings_.nextInsertionRow = read.settings_.nextInsertionRow;
+    document.settings_.nextInsertionColumn = read.settings_.nextInsertionColumn;
     document.linkStreamedObjects(read.zedoLinks_);
 }
 
@@ -146,7 +146,7 @@ void ZedoDocumentReader::skipBetweenElements()
 void ZedoDocumentReader::readElements()
 {
     document_.defaultFormatIndex_ = 0;
-    document_.textDirection_ = 0;
+    document_.settings_.textDirection = 0;
     skipBetweenElements();
     while (reader_.nodeType() != xml2::XmlNodeType::EndElement) {
         readElement(currentElement(reader_));
@@ -247,9 +247,9 @@ void ZedoDocumentReader::readColumnSet(std::u16string_view)
 void ZedoDocumentReader::readCompactMode(std::u16string_view name)
 {
     if (name == u"isCompactMode")
-        document_.compactMode_ = readBoolean(reader_);
+        document_.settings_.compactMode = readBoolean(reader_);
     else
-        document_.originalSheet_ = readOriginalSheet();
+        document_.settings_.originalSheet = readOriginalSheet();
 }
 
 void ZedoDocumentReader::readPictures(std::u16string_view name)
@@ -262,11 +262,11 @@ void ZedoDocumentReader::readPictures(std::u16string_view name)
         d.attachDrawing(drawing.get());
     } else if (name == u"picture") {
         const core::ComPtr<PictureHolder> holder = PictureHolder::create();
-        holder->setPicture(readPicture(source_), d.pictureContext_.get());
+        holder->setPicture(readPicture(source_), d.presentation_.pictureContext.get());
         d.addPicture(holder.get());
     } else {
         core::ListInStream in(source_.serializer.readRecord(reader_, core::kPictureTypeId));
-        core::from_stream(in, d.backgroundPicture_);
+        core::from_stream(in, d.settings_.backgroundPicture);
     }
 }
 
@@ -277,10 +277,10 @@ void ZedoDocumentReader::readGroupOrHeaderColor(std::u16string_view name)
     core::Color color;
     core::from_stream(in, color);
     const int32_t index = d.addColor(color);
-    (name == u"groupsBackColor"    ? d.groupsBackColor_
-     : name == u"groupsColor"      ? d.groupsColor_
-     : name == u"headersBackColor" ? d.headersBackColor_
-                                   : d.headersColor_) = index;
+    (name == u"groupsBackColor"    ? d.settings_.groupsBackColor
+     : name == u"groupsColor"      ? d.settings_.groupsColor
+     : name == u"headersBackColor" ? d.settings_.headersBackColor
+                                   : d.settings_.headersColor) = index;
 }
 
 void ZedoDocumentReader::readFlag(std::u16string_view name)
@@ -288,9 +288,9 @@ void ZedoDocumentReader::readFlag(std::u16string_view name)
     SheetDocument& d = document_;
     DocumentProperties& properties = d.properties_;
     bool& flag = name == u"fixedBackground"    ? properties.fixedBackground
-                 : name == u"templateMode"     ? d.templateMode_
-                 : name == u"totalsRight"      ? d.totalsRight_
-                 : name == u"totalsBelow"      ? d.totalsBelow_
+                 : name == u"templateMode"     ? d.settings_.templateMode
+                 : name == u"totalsRight"      ? d.settings_.totalsRight
+                 : name == u"totalsBelow"      ? d.settings_.totalsBelow
                  : name == u"saveViewSettings" ? properties.saveViewSettings
                  : name == u"readOnly"         ? properties.readOnly
                                                : properties.protection;
@@ -305,7 +305,7 @@ void ZedoDocumentReader::readChoice(std::u16string_view name)
     else if (name == u"output")
         d.printSetup_.setOutputMode(static_cast<uint32_t>(readEnumElement(reader_, outputModes())));
     else
-        d.textDirection_ = static_cast<uint32_t>(readEnumElement(reader_, textDirections()));
+        d.settings_.textDirection = static_cast<uint32_t>(readEnumElement(reader_, textDirections()));
 }
 
 void ZedoDocumentReader::readNumber(std::u16string_view name)
@@ -318,9 +318,9 @@ void ZedoDocumentReader::readNumber(std::u16string_view name)
         checkLine(name, height, kMaxRowIndex + int64_t{1});
         d.usedRowCount_ = height;
     } else if (name == u"nextInsertionRow") {
-        d.nextInsertionRow_ = readInt32(reader_);
+        d.settings_.nextInsertionRow = readInt32(reader_);
     } else if (name == u"nextInsertionCol") {
-        d.nextInsertionColumn_ = readInt32(reader_);
+        d.settings_.nextInsertionColumn = readInt32(reader_);
     } else {
         readInt32(reader_);  // vgLevels and vgRows follow from the groups and rows
     }
@@ -500,7 +500,7 @@ core::ComPtr<ITabraDocument> ZedoDocumentReader::readOriginalSheet()
     if (source_.documentDepth + 1 >= SheetDocument::kMaxNestedDocuments) throw makeInvalidValueError(u"originalSheet");
     const core::ComPtr<ITabraDocument> sheet = SheetDocument::newEmptyDocument();
     SheetDocument& original = dynamic_cast<SheetDocument&>(*sheet);
-    original.pictureContext_ = document_.pictureContext_;
+    original.presentation_.pictureContext = document_.presentation_.pictureContext;
     ReadSource nested{original, source_.serializer, source_.reader, source_.documentDepth + 1};
     if (enterChildren(source_.reader)) {
         ZedoDocumentReader(original, nested, applyKey_, allRows_).readElements();
