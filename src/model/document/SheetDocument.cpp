@@ -20,30 +20,21 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
     return core::creator_plain_or_aggregated<SheetDocument>(outer, iid, out);
 }
 
-SheetDocument::SheetDocument() : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_)
+SheetDocument::SheetDocument()
+    : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), languages_(*this)
 {
     settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();
     presentation_.pictureContext = defaultPictureContext();
     createPrintSettings();
-    languageSettings_ = createLanguageSettings();
-    takeOverPlatformLanguages();
+    languages_.takePlatformLanguages(
+        createByIds<ILanguageService>(kLanguageServiceClassId, ILanguageService::iid).get());
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         presentation_.styleDesign = environment->getStyleDesign(nullptr);
-    currentLanguage_ = languageSettings_->getCurrentLanguage();
+    languages_.followSettings();
 }
 
 SheetDocument::~SheetDocument() = default;
-
-void SheetDocument::takeOverPlatformLanguages()
-{
-    const core::ComPtr<ILanguageService> service = createByIds<ILanguageService>(kLanguageServiceClassId, ILanguageService::iid);
-    if (!service) return;
-    languageSettings_->setLanguages(service->getLanguages());
-    languageSettings_->setDefaultLanguage(service->getDefaultLanguage());
-    // Only a language of the list becomes current.
-    languageSettings_->setCurrentLanguage(service->getCurrentLanguage());
-}
 
 void* SheetDocument::findInterface(const IID& iid) noexcept
 {

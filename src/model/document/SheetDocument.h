@@ -35,9 +35,9 @@
 #include "model/document/DocumentPagination.h"
 #include "model/document/DocumentProperties.h"
 #include "model/document/DocumentViews.h"
+#include "model/document/SheetDocumentBases.h"
 #include "model/document/StreamedDocumentLinks.h"
 #include "model/document/StyleSource.h"
-#include "model/document/SheetDocumentBases.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/SheetDrawings.h"
 #include "model/format/FormatDefaults.h"
@@ -57,6 +57,7 @@
 #include "model/range/NamedAreaHost.h"
 #include "model/range/SheetNamedAreas.h"
 #include "model/services/ServiceAccess.h"
+#include "model/settings/DocumentLanguages.h"
 #include "model/settings/DocumentSettings.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/PageSize.h"
@@ -109,15 +110,16 @@ using TabraDocumentAggregate = core::AggregatedObject<SheetDocument>;
 HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexcept;
 
 class SheetDocument : public SheetDocumentBases,
-                 public FormatAttributePools,
-                 public LegacyFormatDocument,
-                 public DocumentHostHandles,
-                 public IResourceVisitable,
-                 public ITabSeparatedTextSource,
-                 public AreaCellsSource,
-                 private MergeHost,
-                 private NamedAreaHost,
-                 private GroupHost {
+                      public FormatAttributePools,
+                      public LegacyFormatDocument,
+                      public DocumentHostHandles,
+                      public IResourceVisitable,
+                      public ITabSeparatedTextSource,
+                      public AreaCellsSource,
+                      private MergeHost,
+                      private NamedAreaHost,
+                      private GroupHost,
+                      private LanguageHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -191,9 +193,9 @@ public:
     void registerServiceInDrawings(IUnknown* object, const GUID& key) override;
     void attachServicesToDrawing(DrawingItem* drawing) override;
 
-    // ---- Language settings of other documents (SheetDocumentLanguageSettings.cpp) --------------------
-    void mergeLanguageSettings(LanguageSettings* other) override;
-    void assignLanguageSettings(LanguageSettings* other) override;
+    // ---- Language settings of other documents (model/settings/DocumentLanguages.h) ------------------
+    void mergeLanguageSettings(LanguageSettings* other) override { languages_.merge(other); }
+    void assignLanguageSettings(LanguageSettings* other) override { languages_.assign(other); }
 
     // ---- Change source -------------------------------------------------------------------------
     void attachChangeSource(IUnknown* source) override;
@@ -752,7 +754,10 @@ public:
     int32_t addMaskString(const core::LocalWString& text) override;
     core::LocalWString& getMaskString(core::LocalWString& out, uint64_t index) override;
     int32_t addTypePattern(const core::TypeDomainPattern& pattern) override;
-    const core::TypeDomainPattern& getTypePattern(int32_t index) override { return pools_.typePatterns().get(index, presentation_.remapMode); }
+    const core::TypeDomainPattern& getTypePattern(int32_t index) override
+    {
+        return pools_.typePatterns().get(index, presentation_.remapMode);
+    }
     int32_t addControlTypeId(const GUID& id) override;
     const GUID& getControlTypeId(int32_t index) override { return pools_.controlTypeIds().get(index); }
     bool isRemapMode() override { return presentation_.remapMode; }
@@ -780,7 +785,7 @@ public:
     const LOGFONTA& legacyFont(size_t faceIndex) override;
     uint32_t resolveColorRgb(int32_t colorIndex) override;
     core::Y4Line resolveLine(int32_t lineIndex) override { return getLine(lineIndex); }
-    std::u16string legacyTextLanguage() override { return languageSettings_->getCurrentLanguage(); }
+    std::u16string legacyTextLanguage() override { return languages_.settings()->getCurrentLanguage(); }
     std::u16string plainTextInDocumentLanguage(const core::FormattedString& text) override;
     // The type entries, refreshed by the attached view first or as they are; and their used
     // subset (entries of a platform primitive type or of a type a type pattern names), computed on
@@ -977,7 +982,7 @@ public:
     std::u16string& getLocalText(std::u16string& out, const core::LocalWString& text) override;
     std::u16string& getFormattedText(std::u16string& out, const core::FormattedString& text) override;
     std::u16string& getTextThroughFormatted(std::u16string& out, const ContentRecord& record) override;
-    void setCurrentLanguage(std::u16string_view language) override;
+    void setCurrentLanguage(std::u16string_view language) override { languages_.setCurrentLanguage(language); }
     std::u16string& getSettingsCurrentLanguage(std::u16string& out) override;
     void setRecordText(ContentRecord& record, std::u16string_view text) override;
     void setLocalText(core::LocalWString& target, std::u16string_view text) override;
@@ -1045,12 +1050,12 @@ public:
     static constexpr uint32_t kRightToLeftText = 1;
     void setTextDirection(uint32_t direction) override;
     uint32_t getTextDirection() override { return settings_.textDirection; }
-    std::u16string& getLanguageCode() override { return languageCode_; }
-    bool hasLanguageCode() override { return hasLanguageCode_; }
-    std::u16string& getCurrentLanguage() override { return currentLanguage_; }
-    core::ComPtr<LanguageSettings> getLanguageSettings() override { return languageSettings_; }
+    std::u16string& getLanguageCode() override { return languages_.code(); }
+    bool hasLanguageCode() override { return languages_.hasCode(); }
+    std::u16string& getCurrentLanguage() override { return languages_.current(); }
+    core::ComPtr<LanguageSettings> getLanguageSettings() override { return languages_.settings(); }
     // Fewer than two languages in the document's settings.
-    bool hasSingleLanguage() override { return languageSettings_->isSingleLanguage(); }
+    bool hasSingleLanguage() override { return languages_.settings()->isSingleLanguage(); }
     GUID& getInstanceId() override { return settings_.instanceId; }
     FormatVersion& getFormatVersion() override { return settings_.formatVersion; }
     core::ComPtr<IUnknown> getTemplateParameters() override { return templateParameters_; }
@@ -1189,8 +1194,8 @@ public:
         core::Numeric heightMm;
     };
     SettingsPaper settingsPaper();
-    // Sets the language code, or clears it with null (SheetDocumentLanguageCode.cpp).
-    void setLanguageCode(const std::u16string* code);
+    // Sets the language code, or clears it with null.
+    void setLanguageCode(const std::u16string* code) { languages_.setCode(code); }
 
     // ---- Resource visiting (SheetDocumentResourceVisiting.cpp) and the copy of the whole document
     // (SheetDocumentClone.cpp) ----
@@ -1238,9 +1243,6 @@ private:
     void abandonStreamedRead(SheetDocument& read, const ColumnSet& defaultBefore);
     void takeOverStreamedContent(SheetDocument& read);
     static core::ComPtr<ITabraDocument> newEmptyDocument();
-    // Merging and assigning: take changes the document's settings, then the current language, the
-    // value texts, the live ranges and the drawings' embedded objects follow.
-    void takeLanguageSettings(LanguageSettings* other, const std::function<void(LanguageSettings&)>& take);
 
     // Splits row `row` over columns column .. column + count - 1 (byRows), else column `column`
     // over rows row .. row + count - 1.
@@ -1290,6 +1292,13 @@ private:
     void recordMergeRemoved(const MergeEntry& entry) override;
     void recordAreaCells(const AreaRef& area, bool gathered) override;
     void recordNamedAreaChange(int32_t kind, const std::u16string& name, const NamedAreaRef& entry) override;
+    // What the languages ask of the document (model/settings/LanguageHost.h; SheetDocumentTexts.cpp).
+    void refreshLanguageTexts() override { refreshAllValueTexts(); }
+    void languageSwitched() override;
+    void shareLanguageService(ILanguageService* service) override
+    {
+        registerServiceInDrawings(service, ILanguageService::iid);
+    }
 
     // Undo recording (SheetDocumentUndo.cpp), the one call of every setter that can be undone: the
     // recorder to record into before the change, or null when none records (no step open, the
@@ -1316,8 +1325,6 @@ private:
     // and pictures (SheetDocumentBaseStructure.cpp).
     void takeOverBaseStructure(ITabraDocument& base);
 
-    // Construction: the platform language service's languages become the document's.
-    void takeOverPlatformLanguages();
     // Final construction and the resets.
     void aggregateExtension();
     void addGroupAndHeaderColors();
@@ -1583,12 +1590,7 @@ private:
     StreamedDocumentLinks zedoLinks_;
     DocumentSettings settings_;
     PresentationContext presentation_;
-    core::ComPtr<LanguageSettings> languageSettings_;
-    // The settings assigned last (assignLanguageSettings).
-    core::ComPtr<LanguageSettings> assignedLanguageSettings_;
-    std::u16string currentLanguage_;
-    std::u16string languageCode_;
-    bool hasLanguageCode_ = false;
+    DocumentLanguages languages_;
     CellObjectMap cellObjects_;
     uint32_t layoutChangeCount_ = 0;
     StyleSource styleSource_;

@@ -96,8 +96,9 @@ AreaRef& SheetDocument::putArea(AreaRef& result, ITabraDocument* source, const A
         if (join && settings_.nextInsertionRow != kNotSet) {
             const int32_t left = settings_.nextInsertionColumn;
             const AreaOwner owner = core::query<IUnknown>(set);
-            result = AreaRef::makeRect(settings_.nextInsertionRow, left, saturatingAdd(settings_.nextInsertionRow, height),
-                                       saturatingAdd(left, width - 1), owner);
+            result =
+                AreaRef::makeRect(settings_.nextInsertionRow, left, saturatingAdd(settings_.nextInsertionRow, height),
+                                  saturatingAdd(left, width - 1), owner);
             destination = AreaRef::makeColumns(left, left, owner);
             if (namedSet && static_cast<int32_t>(getColumnCount(namedSet)) >= left) {
                 options.mask &= ~propertyBit(kPropHidden);

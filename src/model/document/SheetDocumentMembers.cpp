@@ -26,7 +26,10 @@ void SheetDocument::setColorIndexSlot(int32_t& slot, int32_t colorIndex)
 
 void SheetDocument::setGroupsBackColor(int32_t colorIndex) { setColorIndexSlot(settings_.groupsBackColor, colorIndex); }
 void SheetDocument::setGroupsColor(int32_t colorIndex) { setColorIndexSlot(settings_.groupsColor, colorIndex); }
-void SheetDocument::setHeadersBackColor(int32_t colorIndex) { setColorIndexSlot(settings_.headersBackColor, colorIndex); }
+void SheetDocument::setHeadersBackColor(int32_t colorIndex)
+{
+    setColorIndexSlot(settings_.headersBackColor, colorIndex);
+}
 void SheetDocument::setHeadersColor(int32_t colorIndex) { setColorIndexSlot(settings_.headersColor, colorIndex); }
 
 void SheetDocument::setHeaderPart(const ContentRecord& part, uint32_t index)

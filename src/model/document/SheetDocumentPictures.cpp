@@ -131,7 +131,8 @@ bool SheetDocument::embedPictureReference(core::Y4Picture& picture)
     core::IPictureService* service = getPictureService();
     if (!service) return false;
     const core::Y4Picture copy = picture;
-    core::ComPtr<IUnknown> rendered = service->render(copy, presentation_.pictureContext.get(), core::kFullPictureScale, false, false);
+    core::ComPtr<IUnknown> rendered =
+        service->render(copy, presentation_.pictureContext.get(), core::kFullPictureScale, false, false);
     // A reference that does not render has nothing to embed: it stays a reference.
     if (!rendered) return false;
     picture.setObject(std::move(rendered));

@@ -105,7 +105,8 @@ void SheetDocument::setUsedFileName(std::u16string_view name)
 void SheetDocument::copySettingsFromDocument(ITabraDocument* other)
 {
     ITabraDocument& source = requireSourceDocument(other, u"SheetDocument::copySettingsFromDocument");
-    if (const core::ComPtr<LanguageSettings> languages = source.getLanguageSettings()) languageSettings_->assign(*languages);
+    if (const core::ComPtr<LanguageSettings> languages = source.getLanguageSettings())
+        languages_.settings()->assign(*languages);
     settings_.totalsBelow = source.getTotalsBelow();
     settings_.totalsRight = source.getTotalsRight();
     ServiceRegistry& services = source.getServiceRegistry();
@@ -117,9 +118,8 @@ void SheetDocument::copySettingsFromDocument(ITabraDocument* other)
     styleSource_.data() = source.getStyleSourceData();
     settings_.saveContextFlag = source.getSaveContextFlag();
     settings_.hostFlag = source.getHostFlag();
-    languageCode_ = source.getLanguageCode();
-    hasLanguageCode_ = source.hasLanguageCode();
-    currentLanguage_ = languageSettings_->getCurrentLanguage();
+    languages_.takeCode(source.getLanguageCode(), source.hasLanguageCode());
+    languages_.followSettings();
 }
 
 }  // namespace tabra

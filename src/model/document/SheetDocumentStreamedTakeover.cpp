@@ -67,10 +67,10 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     properties_.saveViewSettings = read.properties_.saveViewSettings;
     // The settings object stays this document's; it takes the read settings field by field.
     core::ListOutStream languages;
-    read.languageSettings_->serialize(languages);
+    read.languages_.settings()->serialize(languages);
     core::ListInStream readLanguages(languages.take());
-    languageSettings_->deserialize(readLanguages);
-    currentLanguage_ = read.currentLanguage_;
+    languages_.settings()->deserialize(readLanguages);
+    languages_.current() = read.languages_.current();
     setDistributedKey(read.getDistributedKey());
     settings_.compactMode = read.settings_.compactMode;
     settings_.originalSheet = std::move(read.settings_.originalSheet);

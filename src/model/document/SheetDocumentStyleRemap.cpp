@@ -22,7 +22,8 @@ void SheetDocument::rebuildStyleRemap()
     if (IAttachedView* view = hostView()) view->styleRemapped();
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         presentation_.styleDesign = environment->getCurrentStyleDesign();
-    if (core::ComPtr<IPictureContext> context = defaultPictureContext()) presentation_.pictureContext = std::move(context);
+    if (core::ComPtr<IPictureContext> context = defaultPictureContext())
+        presentation_.pictureContext = std::move(context);
     presentation_.remapMode = true;
 }
 

@@ -93,6 +93,9 @@ core::ComPtr<IMeasureContext> SheetDocument::createMeasureContextForDocument()
     return createInitializedMeasureContext(presentation_.styleDesign.get(), kScreenResolution);
 }
 
-core::ComPtr<IMeasureContext> SheetDocument::getMeasureContext() { return views_.printMeasureContext(presentation_.styleDesign.get()); }
+core::ComPtr<IMeasureContext> SheetDocument::getMeasureContext()
+{
+    return views_.printMeasureContext(presentation_.styleDesign.get());
+}
 
 }  // namespace tabra

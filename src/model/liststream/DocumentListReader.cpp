@@ -158,18 +158,17 @@ void DocumentListReader::readVersion()
 void DocumentListReader::readLanguages()
 {
     SheetDocument& d = document_;
-    if (!d.assignedLanguageSettings_) {
-        d.languageSettings_->deserialize(in_);
-        d.currentLanguage_ = d.languageSettings_->getCurrentLanguage();
+    if (!d.languages_.assigned()) {
+        d.languages_.settings()->deserialize(in_);
+        d.languages_.followSettings();
         return;
     }
     const core::ComPtr<LanguageSettings> streamLanguages = createLanguageSettings();
     streamLanguages->deserialize(in_);
-    d.languageSettings_->assign(*d.assignedLanguageSettings_);
+    d.languages_.settings()->assign(*d.languages_.assigned());
     if (streamLanguages->isSingleLanguage())
-        context_.setLanguagePair(streamLanguages->getCurrentLanguage(), d.currentLanguage_);
-    else
-        d.languageSettings_->mergeLanguages(*streamLanguages);
+        context_.setLanguagePair(streamLanguages->getCurrentLanguage(), d.languages_.current());
+    else d.languages_.settings()->mergeLanguages(*streamLanguages);
 }
 
 // The default format, the line pool, the background picture, the header and footer parts, the
@@ -321,7 +320,8 @@ void DocumentListReader::readBoundRanges()
     }
     SheetDocument& d = document_;
     if (colorDictionary_)
-        for (int32_t* color : {&d.settings_.groupsBackColor, &d.settings_.groupsColor, &d.settings_.headersBackColor, &d.settings_.headersColor}) {
+        for (int32_t* color : {&d.settings_.groupsBackColor, &d.settings_.groupsColor, &d.settings_.headersBackColor,
+                               &d.settings_.headersColor}) {
             colorIds_.emplace_back(color, in_.offset());
             *color = in_.getInt();
         }
@@ -363,7 +363,8 @@ void DocumentListReader::readDictionaries()
     });
     SheetDocument& d = document_;
     if (!colorDictionary_ && version_ >= kGroupColorValuesVersion)
-        for (int32_t* color : {&d.settings_.groupsBackColor, &d.settings_.groupsColor, &d.settings_.headersBackColor, &d.settings_.headersColor})
+        for (int32_t* color : {&d.settings_.groupsBackColor, &d.settings_.groupsColor, &d.settings_.headersBackColor,
+                               &d.settings_.headersColor})
             *color = d.addColor(readColor(in_));
 }
 
@@ -435,10 +436,8 @@ void DocumentListReader::readLaterItems(int nesting)
         nested.linkStreamedObjects(readStream(nested, in_, nesting + 1));
         d.restoreCompactMode(original);
     }
-    if (in_.getComma())
-        d.settings_.textDirection = in_.getUInt();
-    else if (version_ < kTextDirectionVersion)
-        d.settings_.textDirection = 0;
+    if (in_.getComma()) d.settings_.textDirection = in_.getUInt();
+    else if (version_ < kTextDirectionVersion) d.settings_.textDirection = 0;
 }
 
 // Every index read before must lie in the dictionaries.

@@ -17,7 +17,7 @@ namespace tabra {
 
 void DocumentListStream::prepareScratch(SheetDocument& document, SheetDocument& read)
 {
-    if (document.assignedLanguageSettings_) read.assignLanguageSettings(document.assignedLanguageSettings_.get());
+    if (document.languages_.assigned()) read.assignLanguageSettings(document.languages_.assigned().get());
     read.presentation_.pictureContext = document.presentation_.pictureContext;
     read.settings_.textDirection = document.settings_.textDirection;
     read.properties_.fixedBackground = document.properties_.fixedBackground;

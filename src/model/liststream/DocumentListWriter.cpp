@@ -58,7 +58,7 @@ void DocumentListWriter::writeVersionAndLanguages()
     out_.putUShort(kCurrentFormatVersion.versionMajor);
     out_.putUShort(kCurrentFormatVersion.versionMinor);
     out_.putUShort(kCurrentFormatVersion.revision);
-    document_.languageSettings_->serialize(out_);
+    document_.languages_.settings()->serialize(out_);
 }
 
 // The default format, the line pool, the background picture, the header and footer parts, the
@@ -196,7 +196,8 @@ void DocumentListWriter::writeBoundRanges()
         out_.putULong(d.namedAreas_.ranges().drawingIdOf(index).value_or(0));
         putSettingsItem(context_, d.namedAreas_.boundRangeArea(index));
     }
-    for (int32_t color : {d.settings_.groupsBackColor, d.settings_.groupsColor, d.settings_.headersBackColor, d.settings_.headersColor})
+    for (int32_t color :
+         {d.settings_.groupsBackColor, d.settings_.groupsColor, d.settings_.headersBackColor, d.settings_.headersColor})
         out_.putInt(static_cast<int32_t>(context_.mapValue(kPropBorderColor, color, false)));
 }
 

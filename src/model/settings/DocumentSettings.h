@@ -7,9 +7,9 @@
 // document keeps one and marks itself changed where a setter must.
 #include <cstdint>
 
+#include "core/Com.h"
 #include "core/Guid.h"
 #include "core/Picture.h"
-#include "core/Com.h"
 #include "model/interface/FormatVersion.h"
 #include "model/interface/ITabraDocument.h"
 

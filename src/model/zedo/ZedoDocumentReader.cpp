@@ -88,7 +88,7 @@ core::ComPtr<ITabraDocument> ZedoDocumentReader::readScratch(SheetDocument& docu
     const core::ComPtr<ITabraDocument> scratch = SheetDocument::newEmptyDocument();
     SheetDocument& read = dynamic_cast<SheetDocument&>(*scratch);
     read.presentation_.pictureContext = document.presentation_.pictureContext;
-    read.currentLanguage_ = document.currentLanguage_;
+    read.languages_.current() = document.languages_.current();
     if (!applyKey) read.setDistributedKey(document.getDistributedKey());
     // The scratch document reads into the document's default column set, the object the
     // document's areas are owned by; a failed read puts its fields back.
@@ -121,8 +121,7 @@ void ZedoDocumentReader::takeOver(SheetDocument& document, SheetDocument& read)
     document.takeOverStreamedContent(read);
     document.cellObjects_ = std::move(read.cellObjects_);
     document.printSetup_.setOutputMode(outputMode);
-    document.languageCode_ = read.languageCode_;
-    document.hasLanguageCode_ = read.hasLanguageCode_;
+    document.languages_.takeCode(read.languages_.code(), read.languages_.hasCode());
     document.settings_.totalsBelow = read.settings_.totalsBelow;
     document.settings_.totalsRight = read.settings_.totalsRight;
     document.properties_.protection = read.properties_.protection;
@@ -226,11 +225,10 @@ void ZedoDocumentReader::readLanguages(std::u16string_view name)
 {
     SheetDocument& d = document_;
     if (name == u"languageSettings") {
-        readLanguageSettings(source_, *d.languageSettings_);
-        d.currentLanguage_ = d.languageSettings_->getCurrentLanguage();
+        readLanguageSettings(source_, *d.languages_.settings());
+        d.languages_.followSettings();
     } else {
-        d.languageCode_ = readText(reader_);
-        d.hasLanguageCode_ = getCompatibilityVersion() > kLanguageCodeVersion;
+        d.languages_.takeCode(readText(reader_), getCompatibilityVersion() > kLanguageCodeVersion);
     }
 }
 
@@ -246,10 +244,8 @@ void ZedoDocumentReader::readColumnSet(std::u16string_view)
 
 void ZedoDocumentReader::readCompactMode(std::u16string_view name)
 {
-    if (name == u"isCompactMode")
-        document_.settings_.compactMode = readBoolean(reader_);
-    else
-        document_.settings_.originalSheet = readOriginalSheet();
+    if (name == u"isCompactMode") document_.settings_.compactMode = readBoolean(reader_);
+    else document_.settings_.originalSheet = readOriginalSheet();
 }
 
 void ZedoDocumentReader::readPictures(std::u16string_view name)
@@ -304,8 +300,7 @@ void ZedoDocumentReader::readChoice(std::u16string_view name)
         d.properties_.stepDirection = static_cast<uint32_t>(readEnumElement(reader_, stepDirections()));
     else if (name == u"output")
         d.printSetup_.setOutputMode(static_cast<uint32_t>(readEnumElement(reader_, outputModes())));
-    else
-        d.settings_.textDirection = static_cast<uint32_t>(readEnumElement(reader_, textDirections()));
+    else d.settings_.textDirection = static_cast<uint32_t>(readEnumElement(reader_, textDirections()));
 }
 
 void ZedoDocumentReader::readNumber(std::u16string_view name)

@@ -59,7 +59,8 @@ void ZedoDocumentWriter::refuseUnwrittenParts(SheetDocument& document, bool allR
     for (const auto& [row, entry] : document.rows_.rowMap())
         if (const CellVector* cells = entry.cells.get())
             for (const CellRecord& cell : cells->records()) refuseUnwrittenContent(cell.properties);
-    if (auto* original = dynamic_cast<SheetDocument*>(document.settings_.originalSheet.get())) refuseUnwrittenParts(*original, allRows);
+    if (auto* original = dynamic_cast<SheetDocument*>(document.settings_.originalSheet.get()))
+        refuseUnwrittenParts(*original, allRows);
 }
 
 void ZedoDocumentWriter::write(SheetDocument& document, IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context,
@@ -108,18 +109,19 @@ void ZedoDocumentWriter::write()
     writeDocumentFlags();
     writeOriginalSheet();
     if (document_.settings_.textDirection != 0)
-        writeEnumElement(writer_, u"textDirection", textDirections(), static_cast<int32_t>(document_.settings_.textDirection));
+        writeEnumElement(writer_, u"textDirection", textDirections(),
+                         static_cast<int32_t>(document_.settings_.textDirection));
 }
 
 void ZedoDocumentWriter::writeLanguages()
 {
     const ByteString key = document_.getDistributedKey();
     if (options_.writeKey && !key.empty()) writeTextElement(writer_, u"distributedKey", core::bin_hex(key));
-    const LanguageList languages = document_.languageSettings_->getLanguages();
+    const LanguageList languages = document_.languages_.settings()->getLanguages();
     if (!(languages.size() == 1 && languages.front().code == core::kNeutralLanguageKey))
-        writeLanguageSettings(target_, *document_.languageSettings_);
-    if (compatibility_ > kLanguageCodeVersion && !document_.languageCode_.empty())
-        writeTextElement(writer_, u"languageCode", document_.languageCode_);
+        writeLanguageSettings(target_, *document_.languages_.settings());
+    if (compatibility_ > kLanguageCodeVersion && !document_.languages_.code().empty())
+        writeTextElement(writer_, u"languageCode", document_.languages_.code());
 }
 
 void ZedoDocumentWriter::writeColumnSets()
@@ -340,8 +342,10 @@ void ZedoDocumentWriter::writeDocumentFlags()
     if (!d.properties_.usedFileName.empty()) writeTextElement(writer_, u"usedFileName", d.properties_.usedFileName);
     if (d.printSetup_.outputMode() != 0)
         writeEnumElement(writer_, u"output", outputModes(), static_cast<int32_t>(d.printSetup_.outputMode()));
-    if (d.settings_.nextInsertionRow != -1) writeNumberElement(writer_, u"nextInsertionRow", core::Numeric(d.settings_.nextInsertionRow));
-    if (d.settings_.nextInsertionColumn != -1) writeNumberElement(writer_, u"nextInsertionCol", core::Numeric(d.settings_.nextInsertionColumn));
+    if (d.settings_.nextInsertionRow != -1)
+        writeNumberElement(writer_, u"nextInsertionRow", core::Numeric(d.settings_.nextInsertionRow));
+    if (d.settings_.nextInsertionColumn != -1)
+        writeNumberElement(writer_, u"nextInsertionCol", core::Numeric(d.settings_.nextInsertionColumn));
     if (compatibility_ > kDocumentFlagsVersion && d.properties_.readOnly) writeBooleanElement(writer_, u"readOnly", true);
     if (compatibility_ > kDocumentFlagsVersion && d.properties_.protection) writeBooleanElement(writer_, u"protection", true);
     if (d.settings_.compactMode) writeBooleanElement(writer_, u"isCompactMode", true);
