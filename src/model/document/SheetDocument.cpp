@@ -22,29 +22,20 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 
 SheetDocument::SheetDocument()
     : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), pictures_(*this, pools_),
-      instanceId_(core::create_UUID()), areaFormats_(*this, sheetSets_, formats_), drawings_(*this)
+      languages_(*this), areaFormats_(*this, sheetSets_, formats_), drawings_(*this)
 {
+    settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();
     pictures_.assignContext(SheetPictures::defaultContext());
     createPrintSettings();
-    languageSettings_ = createLanguageSettings();
-    takeOverPlatformLanguages();
+    languages_.takePlatformLanguages(
+        createByIds<ILanguageService>(kLanguageServiceClassId, ILanguageService::iid).get());
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
-        styleDesign_ = environment->getStyleDesign(nullptr);
-    currentLanguage_ = languageSettings_->getCurrentLanguage();
+        presentation_.styleDesign = environment->getStyleDesign(nullptr);
+    languages_.followSettings();
 }
 
 SheetDocument::~SheetDocument() = default;
-
-void SheetDocument::takeOverPlatformLanguages()
-{
-    const core::ComPtr<ILanguageService> service = createByIds<ILanguageService>(kLanguageServiceClassId, ILanguageService::iid);
-    if (!service) return;
-    languageSettings_->setLanguages(service->getLanguages());
-    languageSettings_->setDefaultLanguage(service->getDefaultLanguage());
-    // Only a language of the list becomes current.
-    languageSettings_->setCurrentLanguage(service->getCurrentLanguage());
-}
 
 void* SheetDocument::findInterface(const IID& iid) noexcept
 {
@@ -68,8 +59,8 @@ void SheetDocument::finalRelease() noexcept
 
 HRESULT SheetDocument::connectProcessService()
 {
-    nextInsertionRow_ = -1;
-    nextInsertionColumn_ = -1;
+    settings_.nextInsertionRow = -1;
+    settings_.nextInsertionColumn = -1;
     pageExtentInvalid_ = true;
     pageExtent_ = core::kEmptyPoint;
     documentAreaRef_.setOwner(sheetSets_.defaultSet());
@@ -104,10 +95,10 @@ void SheetDocument::aggregateExtension()
 
 void SheetDocument::addGroupAndHeaderColors()
 {
-    groupsBackColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
-    headersBackColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
-    groupsColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
-    headersColor_ = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
+    settings_.groupsBackColor = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
+    settings_.headersBackColor = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderBack)));
+    settings_.groupsColor = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
+    settings_.headersColor = addColor(core::Color(core::CompositeID(core::kStyleColorHeaderText)));
 }
 
 void SheetDocument::addDefaultFormat()
@@ -160,7 +151,7 @@ void SheetDocument::clearContent()
     resetFormatPool();
     addDefaultFormat();
     addGroupAndHeaderColors();
-    backgroundPicture_ = core::Y4Picture();
+    settings_.backgroundPicture = core::Y4Picture();
     invalidatePageExtent();
     changes_.markEverything();
 }
@@ -168,7 +159,7 @@ void SheetDocument::clearContent()
 void SheetDocument::resetFormatPool()
 {
     formats_.reset();
-    instanceId_ = core::create_UUID();
+    settings_.instanceId = core::create_UUID();
     printSetup_.clearParts();
     markChanged(kMarkChanged);
 }

@@ -62,8 +62,11 @@
 #include "model/range/NamedAreaHost.h"
 #include "model/range/SheetNamedAreas.h"
 #include "model/services/ServiceAccess.h"
+#include "model/settings/DocumentLanguages.h"
+#include "model/settings/DocumentSettings.h"
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/PageSize.h"
+#include "model/settings/PresentationContext.h"
 #include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
@@ -122,7 +125,8 @@ class SheetDocument : public SheetDocumentBases,
                       private GroupHost,
                       private AreaFormatHost,
                       private DrawingHost,
-                      private PictureHost {
+                      private PictureHost,
+                      private LanguageHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -196,9 +200,9 @@ public:
     void registerServiceInDrawings(IUnknown* object, const GUID& key) override;
     void attachServicesToDrawing(DrawingItem* drawing) override;
 
-    // ---- Language settings of other documents (SheetDocumentLanguageSettings.cpp) --------------------
-    void mergeLanguageSettings(LanguageSettings* other) override;
-    void assignLanguageSettings(LanguageSettings* other) override;
+    // ---- Language settings of other documents (model/settings/DocumentLanguages.h) ------------------
+    void mergeLanguageSettings(LanguageSettings* other) override { languages_.merge(other); }
+    void assignLanguageSettings(LanguageSettings* other) override { languages_.assign(other); }
 
     // ---- Change source -------------------------------------------------------------------------
     void attachChangeSource(IUnknown* source) override;
@@ -243,7 +247,7 @@ public:
     void setProtection(bool on) override;
     bool getReadOnly() override { return properties_.readOnly; }
     void setReadOnly(bool on) override;
-    bool getAuxFlag() override { return auxFlag_; }
+    bool getAuxFlag() override { return settings_.auxFlag; }
     bool getFixedBackground() override { return properties_.fixedBackground; }
     void setFixedBackground(bool on) override;
     void setTotalsBelow(bool on) override;
@@ -255,7 +259,7 @@ public:
     std::u16string getWindowOptionsKey() override { return properties_.windowOptionsKey; }
     // The host's document operations set the key.
     void setWindowOptionsKey(std::u16string_view key) { properties_.windowOptionsKey = key; }
-    core::ComPtr<IUnknown> getStyleDesign() override { return styleDesign_; }
+    core::ComPtr<IUnknown> getStyleDesign() override { return presentation_.styleDesign; }
     // No change marking.
     void setStyleSource(const GUID& classId, const ByteString& data, bool flag) override;
     // Kept by an attached view that shows the document in a file context, else by the document;
@@ -735,8 +739,8 @@ public:
 
     // ---- Compact mode (SheetDocumentCompactMode.cpp) -------------------------------------------------
     // Whether the document shows its compact presentation, and the sheet it was compacted from.
-    bool isCompactMode() override { return compactMode_; }
-    core::ComPtr<ITabraDocument> getOriginalSheet() override { return originalSheet_; }
+    bool isCompactMode() override { return settings_.compactMode; }
+    core::ComPtr<ITabraDocument> getOriginalSheet() override { return settings_.originalSheet; }
     // The compact copy comes from the component environment (without one, "not implemented"); a negative
     // level is getCompactModeLevel. The document changes only once both copies are made.
     void enterCompactMode(int32_t level, uint32_t flags) override;
@@ -800,28 +804,31 @@ public:
 
     // ---- Value pools ---------------------------------------------------------------------------
     int32_t addFont(const core::Font& font) override;
-    const core::Font& getFont(uint64_t index) override { return pools_.fonts().get(index, remapMode_); }
+    const core::Font& getFont(uint64_t index) override { return pools_.fonts().get(index, presentation_.remapMode); }
     int32_t addLine(const core::Y4Line& line) override;
     core::Y4Line getLine(int32_t index) override { return pools_.lines().get(index); }
     int32_t addColor(const core::Color& color) override;
-    const core::Color& getColor(int32_t index) override { return pools_.colors().get(index, remapMode_); }
+    const core::Color& getColor(int32_t index) override { return pools_.colors().get(index, presentation_.remapMode); }
     int32_t setGroupsBackColorValue(const core::Color& color) override;
     int32_t setGroupsColorValue(const core::Color& color) override;
     int32_t setHeadersBackColorValue(const core::Color& color) override;
     int32_t setHeadersColorValue(const core::Color& color) override;
-    const core::Color& getGroupsBackColor() override { return getColor(groupsBackColor_); }
-    const core::Color& getGroupsColor() override { return getColor(groupsColor_); }
-    const core::Color& getHeadersBackColor() override { return getColor(headersBackColor_); }
-    const core::Color& getHeadersColor() override { return getColor(headersColor_); }
+    const core::Color& getGroupsBackColor() override { return getColor(settings_.groupsBackColor); }
+    const core::Color& getGroupsColor() override { return getColor(settings_.groupsColor); }
+    const core::Color& getHeadersBackColor() override { return getColor(settings_.headersBackColor); }
+    const core::Color& getHeadersColor() override { return getColor(settings_.headersColor); }
     int32_t addFormatString(const core::LocalWString& text) override;
     core::LocalWString& getFormatString(core::LocalWString& out, uint64_t index) override;
     int32_t addMaskString(const core::LocalWString& text) override;
     core::LocalWString& getMaskString(core::LocalWString& out, uint64_t index) override;
     int32_t addTypePattern(const core::TypeDomainPattern& pattern) override;
-    const core::TypeDomainPattern& getTypePattern(int32_t index) override { return pools_.typePatterns().get(index, remapMode_); }
+    const core::TypeDomainPattern& getTypePattern(int32_t index) override
+    {
+        return pools_.typePatterns().get(index, presentation_.remapMode);
+    }
     int32_t addControlTypeId(const GUID& id) override;
     const GUID& getControlTypeId(int32_t index) override { return pools_.controlTypeIds().get(index); }
-    bool isRemapMode() override { return remapMode_; }
+    bool isRemapMode() override { return presentation_.remapMode; }
 
     // Default colours, legacy font tables, type entries and the style remap (SheetDocumentStyleColors.cpp,
     // SheetDocumentLegacyTables.cpp, SheetDocumentTypeEntries.cpp, SheetDocumentStyleRemap.cpp).
@@ -846,7 +853,7 @@ public:
     const LOGFONTA& legacyFont(size_t faceIndex) override;
     uint32_t resolveColorRgb(int32_t colorIndex) override;
     core::Y4Line resolveLine(int32_t lineIndex) override { return getLine(lineIndex); }
-    std::u16string legacyTextLanguage() override { return languageSettings_->getCurrentLanguage(); }
+    std::u16string legacyTextLanguage() override { return languages_.settings()->getCurrentLanguage(); }
     std::u16string plainTextInDocumentLanguage(const core::FormattedString& text) override;
     // The type entries, refreshed by the attached view first or as they are; and their used
     // subset (entries of a platform primitive type or of a type a type pattern names), computed on
@@ -1050,7 +1057,7 @@ public:
     std::u16string& getLocalText(std::u16string& out, const core::LocalWString& text) override;
     std::u16string& getFormattedText(std::u16string& out, const core::FormattedString& text) override;
     std::u16string& getTextThroughFormatted(std::u16string& out, const ContentRecord& record) override;
-    void setCurrentLanguage(std::u16string_view language) override;
+    void setCurrentLanguage(std::u16string_view language) override { languages_.setCurrentLanguage(language); }
     std::u16string& getSettingsCurrentLanguage(std::u16string& out) override;
     void setRecordText(ContentRecord& record, std::u16string_view text) override;
     void setLocalText(core::LocalWString& target, std::u16string_view text) override;
@@ -1084,11 +1091,11 @@ public:
     void setPageExtentInvalid(bool invalid) override;
     bool isPageExtentInvalid() override { return pageExtentInvalid_; }
     core::Point& getPageExtent() override { return pageExtent_; }
-    bool getTotalsBelow() override { return totalsBelow_; }
-    bool getTotalsRight() override { return totalsRight_; }
+    bool getTotalsBelow() override { return settings_.totalsBelow; }
+    bool getTotalsRight() override { return settings_.totalsRight; }
     bool getTotalsBelowAlias() override { return getTotalsBelow(); }
     bool getTotalsRightAlias() override { return getTotalsRight(); }
-    bool isTemplateMode() override { return templateMode_; }
+    bool isTemplateMode() override { return settings_.templateMode; }
     bool isTemplateModeAlias() override { return isTemplateMode(); }
     void setTemplateMode(bool on) override;
     void noOperation() override {}
@@ -1102,30 +1109,30 @@ public:
     void setFooterPart(const ContentRecord& part, uint32_t index) override;
     ContentRecord& getHeaderPart(uint32_t index) override;
     ContentRecord& getFooterPart(uint32_t index) override;
-    void setSaveContextFlag(bool flag) override { saveContextFlag_ = flag; }
-    bool getSaveContextFlag() override { return saveContextFlag_; }
+    void setSaveContextFlag(bool flag) override { settings_.saveContextFlag = flag; }
+    bool getSaveContextFlag() override { return settings_.saveContextFlag; }
     void setViewsDirty(bool dirty) override { views_.setDirty(dirty); }
     void setPrintSettingsName(std::u16string_view name) override;
     std::u16string& getPrintSettingsName() override { return printSetup_.name(); }
     void setBackgroundPicture(const core::Y4Picture& picture) override;
-    core::Y4Picture& getBackgroundPicture() override { return backgroundPicture_; }
-    void setHostFlag(bool flag) override { hostFlag_ = flag; }
-    bool getHostFlag() override { return hostFlag_; }
+    core::Y4Picture& getBackgroundPicture() override { return settings_.backgroundPicture; }
+    void setHostFlag(bool flag) override { settings_.hostFlag = flag; }
+    bool getHostFlag() override { return settings_.hostFlag; }
     void setMaxDrawingId(uint32_t id) override { drawings_.items().setMaxId(id); }
-    void setStyleDesign(IUnknown* style) override { styleDesign_ = style; }
-    void setAuxFlag(bool flag) override { auxFlag_ = flag; }
+    void setStyleDesign(IUnknown* style) override { presentation_.styleDesign = style; }
+    void setAuxFlag(bool flag) override { settings_.auxFlag = flag; }
     // Text directions: 0 left to right, kRightToLeftText right to left.
     static constexpr uint32_t kRightToLeftText = tabra::kRightToLeftText;
     void setTextDirection(uint32_t direction) override;
-    uint32_t getTextDirection() override { return textDirection_; }
-    std::u16string& getLanguageCode() override { return languageCode_; }
-    bool hasLanguageCode() override { return hasLanguageCode_; }
-    std::u16string& getCurrentLanguage() override { return currentLanguage_; }
-    core::ComPtr<LanguageSettings> getLanguageSettings() override { return languageSettings_; }
+    uint32_t getTextDirection() override { return settings_.textDirection; }
+    std::u16string& getLanguageCode() override { return languages_.code(); }
+    bool hasLanguageCode() override { return languages_.hasCode(); }
+    std::u16string& getCurrentLanguage() override { return languages_.current(); }
+    core::ComPtr<LanguageSettings> getLanguageSettings() override { return languages_.settings(); }
     // Fewer than two languages in the document's settings.
-    bool hasSingleLanguage() override { return languageSettings_->isSingleLanguage(); }
-    GUID& getInstanceId() override { return instanceId_; }
-    FormatVersion& getFormatVersion() override { return formatVersion_; }
+    bool hasSingleLanguage() override { return languages_.settings()->isSingleLanguage(); }
+    GUID& getInstanceId() override { return settings_.instanceId; }
+    FormatVersion& getFormatVersion() override { return settings_.formatVersion; }
     core::ComPtr<IUnknown> getTemplateParameters() override { return templateParameters_; }
     // ---- Document handle (SheetDocumentDocumentHandle.cpp) ----
     core::ComPtr<ITabraDocument> getDocumentInterface() override;
@@ -1136,8 +1143,8 @@ public:
     core::ComPtr<IUnknown> getTemplateParameterObject() override;
     NamedAreas& getNamedAreas() override { return namedAreas_.items(); }
     NamedAreas& getNamedAreasAlias() override { return getNamedAreas(); }
-    int32_t getNextInsertionRow() override { return nextInsertionRow_; }
-    int32_t getNextInsertionColumn() override { return nextInsertionColumn_; }
+    int32_t getNextInsertionRow() override { return settings_.nextInsertionRow; }
+    int32_t getNextInsertionColumn() override { return settings_.nextInsertionColumn; }
 
     // ---- Named areas (model/range/SheetNamedAreas.h) -------------------------------------------
     void resolveAreaReference(NamedAreaRef& entry) override { namedAreas_.resolveReference(entry); }
@@ -1262,8 +1269,8 @@ public:
         core::Numeric heightMm;
     };
     SettingsPaper settingsPaper();
-    // Sets the language code, or clears it with null (SheetDocumentLanguageCode.cpp).
-    void setLanguageCode(const std::u16string* code);
+    // Sets the language code, or clears it with null.
+    void setLanguageCode(const std::u16string* code) { languages_.setCode(code); }
 
     // ---- Resource visiting (SheetDocumentResourceVisiting.cpp) and the copy of the whole document
     // (SheetDocumentClone.cpp) ----
@@ -1311,9 +1318,6 @@ private:
     void abandonStreamedRead(SheetDocument& read, const ColumnSet& defaultBefore);
     void takeOverStreamedContent(SheetDocument& read);
     static core::ComPtr<ITabraDocument> newEmptyDocument();
-    // Merging and assigning: take changes the document's settings, then the current language, the
-    // value texts, the live ranges and the drawings' embedded objects follow.
-    void takeLanguageSettings(LanguageSettings* other, const std::function<void(LanguageSettings&)>& take);
 
     // Splits row `row` over columns column .. column + count - 1 (byRows), else column `column`
     // over rows row .. row + count - 1.
@@ -1373,7 +1377,7 @@ private:
     ITabraDocument& pictureDocument() override { return *this; }
     void markPicturesChanged() override { markChanged(kMarkChanged); }
     IAttachedView* pictureView() override { return hostView(); }
-    bool isRightToLeft() override { return textDirection_ == kRightToLeftText; }
+    bool isRightToLeft() override { return settings_.textDirection == kRightToLeftText; }
     void recordGroupCollapsed(bool columns, int32_t index) override;
     // What the formats on areas ask of the document (model/areaformat/AreaFormatHost.h).
     ITabraDocument& areaFormatDocument() override { return *this; }
@@ -1384,6 +1388,13 @@ private:
     void recordMergeRemoved(const MergeEntry& entry) override;
     void recordAreaCells(const AreaRef& area, bool gathered) override;
     void recordNamedAreaChange(int32_t kind, const std::u16string& name, const NamedAreaRef& entry) override;
+    // What the languages ask of the document (model/settings/LanguageHost.h; SheetDocumentTexts.cpp).
+    void refreshLanguageTexts() override { refreshAllValueTexts(); }
+    void languageSwitched() override;
+    void shareLanguageService(ILanguageService* service) override
+    {
+        registerServiceInDrawings(service, ILanguageService::iid);
+    }
 
     // Undo recording (SheetDocumentUndo.cpp), the one call of every setter that can be undone: the
     // recorder to record into before the change, or null when none records (no step open, the
@@ -1410,8 +1421,6 @@ private:
     // and pictures (SheetDocumentBaseStructure.cpp).
     void takeOverBaseStructure(ITabraDocument& base);
 
-    // Construction: the platform language service's languages become the document's.
-    void takeOverPlatformLanguages();
     // Final construction and the resets.
     void aggregateExtension();
     void addGroupAndHeaderColors();
@@ -1659,30 +1668,12 @@ private:
     // What a ZEDO read into this scratch document leaves to the document that takes it over: the
     // bound ranges it read.
     StreamedDocumentLinks zedoLinks_;
-    bool auxFlag_ = false;
-    FormatVersion formatVersion_ = kCurrentFormatVersion;
-    core::ComPtr<IUnknown> styleDesign_;
+    DocumentSettings settings_;
+    PresentationContext presentation_;
     SheetPictures pictures_;
-    core::ComPtr<LanguageSettings> languageSettings_;
-    // The settings assigned last (assignLanguageSettings).
-    core::ComPtr<LanguageSettings> assignedLanguageSettings_;
-    std::u16string currentLanguage_;
-    std::u16string languageCode_;
-    bool hasLanguageCode_ = false;
+    DocumentLanguages languages_;
     CellObjectMap cellObjects_;
     uint32_t layoutChangeCount_ = 0;
-    core::Y4Picture backgroundPicture_;
-    bool totalsBelow_ = false;
-    bool totalsRight_ = false;
-    uint32_t textDirection_ = 0;
-    bool hostFlag_ = false;
-    bool templateMode_ = false;
-    int32_t groupsBackColor_ = 0;
-    int32_t groupsColor_ = 0;
-    int32_t headersBackColor_ = 0;
-    int32_t headersColor_ = 0;
-    bool saveContextFlag_ = false;
-    bool remapMode_ = false;
     StyleSource styleSource_;
     LegacyFontTable legacyFontTable_;
     LegacyFontRefs legacyFontRefs_;
@@ -1691,9 +1682,6 @@ private:
     DocumentPools pools_;
     FormatRecordPool formats_;
     FormatMapCache formatMapCache_;
-    GUID instanceId_;
-    int32_t nextInsertionRow_ = -1;
-    int32_t nextInsertionColumn_ = -1;
     bool pageExtentInvalid_ = true;
     core::Point pageExtent_ = core::kEmptyPoint;
     AreaRef documentAreaRef_;
@@ -1706,11 +1694,9 @@ private:
     bool fetchingRows_ = false;
     ChangeTracking changes_;
     SheetAreaFormats areaFormats_;
-    bool compactMode_ = false;
     PlacedDrawings drawings_;
     EmbeddedTables embeddedTables_;
     DocumentControls controls_;
-    core::ComPtr<ITabraDocument> originalSheet_;
     DocumentProperties properties_;
     UndoHistory undoHistory_;
     DocumentFileEntries* fileEntries_ = nullptr;

@@ -144,10 +144,10 @@ void SheetDocument::copyPoolsToDocument(SheetDocument& target)
     target.setControlTypeIds(getControlTypeIds());
     target.setColors(getColors());
     target.setColorIndex(getColorIndex());
-    target.setGroupsBackColor(groupsBackColor_);
-    target.setGroupsColor(groupsColor_);
-    target.setHeadersBackColor(headersBackColor_);
-    target.setHeadersColor(headersColor_);
+    target.setGroupsBackColor(settings_.groupsBackColor);
+    target.setGroupsColor(settings_.groupsColor);
+    target.setHeadersBackColor(settings_.headersBackColor);
+    target.setHeadersColor(settings_.headersColor);
     if (pools_.pictures().size() == 0) {
         target.setFormats(formats_.items());
         target.setFormatIndex(formats_.lookup());

@@ -49,7 +49,7 @@ AreaRef& SheetDocument::putArea(AreaRef& result, ITabraDocument* source, const A
     result.setEmptyRectangle();
     const int32_t used = getUsedRowCount();
     int32_t begin = 0;
-    if (grouped) begin = join ? std::max(nextInsertionColumn_, 0) : used;
+    if (grouped) begin = join ? std::max(settings_.nextInsertionColumn, 0) : used;
 
     const AreaRef area = sourceArea.kind() == AreaKind::Table ? wholeOutputArea(from, join) : sourceArea;
     const core::Rect bounds = area.normalizedRect();
@@ -71,7 +71,7 @@ AreaRef& SheetDocument::putArea(AreaRef& result, ITabraDocument* source, const A
         const int32_t n = bounds.bottom - bounds.top;
         result = AreaRef(used, saturatingAdd(used, n), defaultOwner);
         destination = used == 0 ? wholeTableOwnedBy(defaultSet) : AreaRef(used, used, defaultOwner);
-        nextInsertionRow_ = kNotSet;
+        settings_.nextInsertionRow = kNotSet;
         break;
     }
     case AreaKind::Columns: {
@@ -85,32 +85,33 @@ AreaRef& SheetDocument::putArea(AreaRef& result, ITabraDocument* source, const A
             const AreaOwner owner = core::query<IUnknown>(set);
             result = AreaRef::makeColumns(first, saturatingAdd(first, n), owner);
             destination = AreaRef::makeColumns(first, first, owner);
-            if (grouped) begin = nextInsertionColumn_ != kNotSet ? nextInsertionColumn_ : first;
+            if (grouped) begin = settings_.nextInsertionColumn != kNotSet ? settings_.nextInsertionColumn : first;
         }
-        nextInsertionRow_ = kNotSet;
+        settings_.nextInsertionRow = kNotSet;
         break;
     }
     case AreaKind::Rectangle: {
         const int32_t width = saturatingAdd(bounds.right - bounds.left, 1);
         const int32_t height = bounds.bottom - bounds.top;
-        if (join && nextInsertionRow_ != kNotSet) {
-            const int32_t left = nextInsertionColumn_;
+        if (join && settings_.nextInsertionRow != kNotSet) {
+            const int32_t left = settings_.nextInsertionColumn;
             const AreaOwner owner = core::query<IUnknown>(set);
-            result = AreaRef::makeRect(nextInsertionRow_, left, saturatingAdd(nextInsertionRow_, height),
-                                       saturatingAdd(left, width - 1), owner);
+            result =
+                AreaRef::makeRect(settings_.nextInsertionRow, left, saturatingAdd(settings_.nextInsertionRow, height),
+                                  saturatingAdd(left, width - 1), owner);
             destination = AreaRef::makeColumns(left, left, owner);
             if (namedSet && static_cast<int32_t>(getColumnCount(namedSet)) >= left) {
                 options.mask &= ~propertyBit(kPropHidden);
                 if (getCompatibilityVersion() > kLastVersionJoiningHeights) options.mask &= ~propertyBit(kPropHeight);
             }
-            point = {left, nextInsertionRow_};
+            point = {left, settings_.nextInsertionRow};
             withPoint = true;
-            nextInsertionColumn_ = saturatingAdd(left, width);
+            settings_.nextInsertionColumn = saturatingAdd(left, width);
         } else {
             result = AreaRef::makeRect(used, 0, saturatingAdd(used, height), width - 1, defaultOwner);
             destination = used == 0 ? wholeTableOwnedBy(defaultSet) : AreaRef(used, 0, defaultOwner);
-            nextInsertionRow_ = used;
-            nextInsertionColumn_ = width;
+            settings_.nextInsertionRow = used;
+            settings_.nextInsertionColumn = width;
             point = {0, used};
             withPoint = true;
         }

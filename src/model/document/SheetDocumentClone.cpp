@@ -36,7 +36,7 @@ core::ComPtr<IUnknown> SheetDocument::clone()
     copy->setTotalsBelow(getTotalsBelow());
     copy->setTotalsRight(getTotalsRight());
     copy->setTextDirection(getTextDirection());
-    if (!backgroundPicture_.isEmpty()) copy->setBackgroundPicture(backgroundPicture_);
+    if (!settings_.backgroundPicture.isEmpty()) copy->setBackgroundPicture(settings_.backgroundPicture);
     copy->setFixedBackground(getFixedBackground());
     copy->setStepDirection(getStepDirection());
     copy->setSaveViewSettings(getSaveViewSettings());

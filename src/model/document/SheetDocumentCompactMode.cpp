@@ -79,7 +79,7 @@ void SheetDocument::replaceContentBy(ITabraDocument& source, bool convertLanguag
 
 void SheetDocument::enterCompactMode(int32_t level, uint32_t flags)
 {
-    if (compactMode_) return;
+    if (settings_.compactMode) return;
     // Both copies are made before the document changes.
     IComponentServices* environment = getTabraEnvironment();
     if (!environment) notImplemented("buildCompactDocument");
@@ -90,25 +90,25 @@ void SheetDocument::enterCompactMode(int32_t level, uint32_t flags)
     const core::ComPtr<ITabraDocument> original = completeCopy(*this, true);
     original->setViewSettings(views_.settings());
 
-    compactMode_ = true;
-    originalSheet_ = original;
+    settings_.compactMode = true;
+    settings_.originalSheet = original;
     replaceContentBy(*compact, true);
 }
 
 void SheetDocument::leaveCompactMode()
 {
-    if (!compactMode_) return;
+    if (!settings_.compactMode) return;
     // Without an original sheet the compact content stays: it is all the document has. A failed
     // restore keeps the mode and the original, so that leaving can be tried again.
     if (const core::ComPtr<ITabraDocument> original = getOriginalSheet()) replaceContentBy(*original, true);
-    compactMode_ = false;
-    originalSheet_.reset();
+    settings_.compactMode = false;
+    settings_.originalSheet.reset();
 }
 
 void SheetDocument::restoreCompactMode(core::ComPtr<ITabraDocument> original)
 {
-    compactMode_ = true;
-    originalSheet_ = std::move(original);
+    settings_.compactMode = true;
+    settings_.originalSheet = std::move(original);
 }
 
 void SheetDocument::markCompactCells(bool on)

@@ -30,7 +30,7 @@ uint32_t SheetDocument::resolveColorRgb(int32_t colorIndex)
 {
     core::Color color = getColor(colorIndex);
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
-        environment->resolveStyleColor(color, styleDesign_.get(), core::kInvalidY4StyleEntryId);
+        environment->resolveStyleColor(color, presentation_.styleDesign.get(), core::kInvalidY4StyleEntryId);
     return color.rgb();
 }
 

@@ -54,7 +54,8 @@ void SheetDocument::buildLegacyFontTable(LegacyFontTable& table, LegacyFontRefs&
     core::IPlatformEnvironment* environment = getPlatformEnvironment();
     for (size_t i = 0; i < refs.size(); ++i) {
         core::Font font = getFont(i);
-        if (environment) environment->resolveStyleFont(font, styleDesign_.get(), core::kInvalidY4StyleEntryId);
+        if (environment)
+            environment->resolveStyleFont(font, presentation_.styleDesign.get(), core::kInvalidY4StyleEntryId);
         const core::Y4LogFont& logFont = font.logFont();
 
         int32_t height = logFont.height > 0 ? legacyHeight(logFont.height) : logFont.height;

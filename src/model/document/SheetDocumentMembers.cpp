@@ -12,9 +12,9 @@ void SheetDocument::invalidatePageExtent()
 void SheetDocument::setTemplateMode(bool on)
 {
     // Setting the mode it has marks the document changed all the same, but there is nothing to undo.
-    const core::ComPtr<IChangeLog> recorder = on != templateMode_ ? activeUndoRecorder() : nullptr;
+    const core::ComPtr<IChangeLog> recorder = on != settings_.templateMode ? activeUndoRecorder() : nullptr;
     if (recorder) recorder->recordObjectChange(kChangeDocumentFlags, nullptr);
-    templateMode_ = on;
+    settings_.templateMode = on;
     markChanged(kMarkChanged);
 }
 
@@ -24,10 +24,13 @@ void SheetDocument::setColorIndexSlot(int32_t& slot, int32_t colorIndex)
     markChanged(kMarkChanged);
 }
 
-void SheetDocument::setGroupsBackColor(int32_t colorIndex) { setColorIndexSlot(groupsBackColor_, colorIndex); }
-void SheetDocument::setGroupsColor(int32_t colorIndex) { setColorIndexSlot(groupsColor_, colorIndex); }
-void SheetDocument::setHeadersBackColor(int32_t colorIndex) { setColorIndexSlot(headersBackColor_, colorIndex); }
-void SheetDocument::setHeadersColor(int32_t colorIndex) { setColorIndexSlot(headersColor_, colorIndex); }
+void SheetDocument::setGroupsBackColor(int32_t colorIndex) { setColorIndexSlot(settings_.groupsBackColor, colorIndex); }
+void SheetDocument::setGroupsColor(int32_t colorIndex) { setColorIndexSlot(settings_.groupsColor, colorIndex); }
+void SheetDocument::setHeadersBackColor(int32_t colorIndex)
+{
+    setColorIndexSlot(settings_.headersBackColor, colorIndex);
+}
+void SheetDocument::setHeadersColor(int32_t colorIndex) { setColorIndexSlot(settings_.headersColor, colorIndex); }
 
 void SheetDocument::setHeaderPart(const ContentRecord& part, uint32_t index)
 {
@@ -52,15 +55,15 @@ void SheetDocument::setPrintSettingsName(std::u16string_view name)
 
 void SheetDocument::setBackgroundPicture(const core::Y4Picture& picture)
 {
-    backgroundPicture_ = picture;
+    settings_.backgroundPicture = picture;
     markChanged(kMarkChanged);
 }
 
 void SheetDocument::setTextDirection(uint32_t direction)
 {
-    if (direction == textDirection_) return;
+    if (direction == settings_.textDirection) return;
     if (const core::ComPtr<IChangeLog> recorder = activeUndoRecorder()) recorder->recordObjectChange(kChangeDocumentFlags, nullptr);
-    textDirection_ = direction;
+    settings_.textDirection = direction;
     markChanged(kMarkChanged);
     notifyChangeListeners();
 }

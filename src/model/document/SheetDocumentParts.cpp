@@ -55,9 +55,9 @@ void SheetDocument::savePartToListStream(const RefPtr<ListOutputStorage>& storag
     context->setPictureIdsInIdentityMode(true);
     core::ListOutStream& out = context->listOut();
     out.putBeginOfList();
-    out.putUShort(formatVersion_.versionMajor);
-    out.putUShort(formatVersion_.versionMinor);
-    out.putUShort(formatVersion_.revision);
+    out.putUShort(settings_.formatVersion.versionMajor);
+    out.putUShort(settings_.formatVersion.versionMinor);
+    out.putUShort(settings_.formatVersion.revision);
 
     const ColumnSets sets = partDocument_ ? partColumnSets_ : distinctRowSets(sheetSets_.rowMap());
     out.putUInt64(sets.size());
@@ -94,7 +94,7 @@ void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& stora
 
     // The records read the stream's version and find column sets among the part's own sets while
     // they are read; on failure the document gets back its version and sets, unchanged otherwise.
-    const FormatVersion previousVersion = formatVersion_;
+    const FormatVersion previousVersion = settings_.formatVersion;
     const bool wasPart = partDocument_;
     ColumnSets previousSets = std::move(partColumnSets_);
     partDocument_ = true;
@@ -102,9 +102,9 @@ void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& stora
     ReadPart part;
     try {
         in.getBeginOfList();
-        formatVersion_.versionMajor = in.getUShort();
-        formatVersion_.versionMinor = in.getUShort();
-        formatVersion_.revision = in.getUShort();
+        settings_.formatVersion.versionMajor = in.getUShort();
+        settings_.formatVersion.versionMinor = in.getUShort();
+        settings_.formatVersion.revision = in.getUShort();
         for (int32_t n = getStreamCount(in, "column set"); n > 0; --n) {
             core::ComPtr<ColumnSet> set = ColumnSet::create();
             set->load(*context);
@@ -130,16 +130,16 @@ void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& stora
         part.pictures = readPictureDictionary(in);
         in.getEndOfList();
     } catch (...) {
-        formatVersion_ = previousVersion;
+        settings_.formatVersion = previousVersion;
         partDocument_ = wasPart;
         partColumnSets_ = std::move(previousSets);
         throw;
     }
 
-    const FormatVersion readVersion = formatVersion_;
+    const FormatVersion readVersion = settings_.formatVersion;
     ColumnSets readSets = std::move(partColumnSets_);
     clearContent();
-    formatVersion_ = readVersion;
+    settings_.formatVersion = readVersion;
     partColumnSets_ = std::move(readSets);
     for (const core::ComPtr<DrawingItem>& drawing : part.drawings) attachDrawing(drawing.get());
     for (RefPtr<GroupNode>& node : part.rowGroups) getRowGroups().insert(std::move(node));

@@ -49,10 +49,22 @@ int32_t SheetDocument::storeColor(int32_t& slot, const core::Color& color)
     return slot;
 }
 
-int32_t SheetDocument::setGroupsBackColorValue(const core::Color& color) { return storeColor(groupsBackColor_, color); }
-int32_t SheetDocument::setGroupsColorValue(const core::Color& color) { return storeColor(groupsColor_, color); }
-int32_t SheetDocument::setHeadersBackColorValue(const core::Color& color) { return storeColor(headersBackColor_, color); }
-int32_t SheetDocument::setHeadersColorValue(const core::Color& color) { return storeColor(headersColor_, color); }
+int32_t SheetDocument::setGroupsBackColorValue(const core::Color& color)
+{
+    return storeColor(settings_.groupsBackColor, color);
+}
+int32_t SheetDocument::setGroupsColorValue(const core::Color& color)
+{
+    return storeColor(settings_.groupsColor, color);
+}
+int32_t SheetDocument::setHeadersBackColorValue(const core::Color& color)
+{
+    return storeColor(settings_.headersBackColor, color);
+}
+int32_t SheetDocument::setHeadersColorValue(const core::Color& color)
+{
+    return storeColor(settings_.headersColor, color);
+}
 
 int32_t SheetDocument::addFormatString(const core::LocalWString& text)
 {
@@ -240,14 +252,15 @@ std::vector<int32_t>& SheetDocument::getFormatMapToDocument(ITabraDocument* targ
     }
     // Revisions only grow, so the sum changes with every change of a pool the records point into
     // (or of what its getters answer). Growth alone would keep a map valid; it is rebuilt anyway.
-    const uint64_t valuePoolsRevision = pools_.fonts().revision() + pools_.lines().revision() + pools_.colors().revision() +
-                                        pools_.formatStrings().revision() + pools_.maskStrings().revision() +
-                                        pools_.typePatterns().revision() + pools_.controlTypeIds().revision() +
-                                        pools_.fonts().substitutes().entries().size() + pools_.colors().substitutes().entries().size() +
-                                        pools_.typePatterns().substitutes().entries().size() + (remapMode_ ? 1 : 0);
+    const uint64_t valuePoolsRevision =
+        pools_.fonts().revision() + pools_.lines().revision() + pools_.colors().revision() +
+        pools_.formatStrings().revision() + pools_.maskStrings().revision() + pools_.typePatterns().revision() +
+        pools_.controlTypeIds().revision() + pools_.fonts().substitutes().entries().size() +
+        pools_.colors().substitutes().entries().size() + pools_.typePatterns().substitutes().entries().size() +
+        (presentation_.remapMode ? 1 : 0);
     DocumentTranslationTarget translationTarget(*target, *this);
-    return formatMapCache_.mapTo({formats_, instanceId_, drawingFormats, valuePoolsRevision}, translationTarget,
-                                 static_cast<uint8_t>(rekey != 0));
+    return formatMapCache_.mapTo({formats_, settings_.instanceId, drawingFormats, valuePoolsRevision},
+                                 translationTarget, static_cast<uint8_t>(rekey != 0));
 }
 
 namespace {

@@ -58,13 +58,13 @@ void SheetDocument::setFixedBackground(bool on)
 void SheetDocument::setTotalsBelow(bool on)
 {
     markChanged(kMarkChanged);
-    totalsBelow_ = on;
+    settings_.totalsBelow = on;
 }
 
 void SheetDocument::setTotalsRight(bool on)
 {
     markChanged(kMarkChanged);
-    totalsRight_ = on;
+    settings_.totalsRight = on;
 }
 
 void SheetDocument::setStepDirection(uint32_t direction)
@@ -105,21 +105,21 @@ void SheetDocument::setUsedFileName(std::u16string_view name)
 void SheetDocument::copySettingsFromDocument(ITabraDocument* other)
 {
     ITabraDocument& source = requireSourceDocument(other, u"SheetDocument::copySettingsFromDocument");
-    if (const core::ComPtr<LanguageSettings> languages = source.getLanguageSettings()) languageSettings_->assign(*languages);
-    totalsBelow_ = source.getTotalsBelow();
-    totalsRight_ = source.getTotalsRight();
+    if (const core::ComPtr<LanguageSettings> languages = source.getLanguageSettings())
+        languages_.settings()->assign(*languages);
+    settings_.totalsBelow = source.getTotalsBelow();
+    settings_.totalsRight = source.getTotalsRight();
     ServiceRegistry& services = source.getServiceRegistry();
     if (&services != &styleSource_.services()) styleSource_.services() = services;
-    styleDesign_ = source.getStyleDesign();
+    presentation_.styleDesign = source.getStyleDesign();
     pictures_.assignContext(source.getPictureContext());
     if (IDocumentSettingsView* view = settingsView(views_.attachedView())) view->takeSettingsFromDocument(&source);
     styleSource_.classId() = source.getStyleSourceClassId();
     styleSource_.data() = source.getStyleSourceData();
-    saveContextFlag_ = source.getSaveContextFlag();
-    hostFlag_ = source.getHostFlag();
-    languageCode_ = source.getLanguageCode();
-    hasLanguageCode_ = source.hasLanguageCode();
-    currentLanguage_ = languageSettings_->getCurrentLanguage();
+    settings_.saveContextFlag = source.getSaveContextFlag();
+    settings_.hostFlag = source.getHostFlag();
+    languages_.takeCode(source.getLanguageCode(), source.hasLanguageCode());
+    languages_.followSettings();
 }
 
 }  // namespace tabra

@@ -93,7 +93,7 @@ void SheetDocument::visitResources(IUnknown* visitor, const ResourceKinds& kinds
                     types->visitTypePattern(pools_.typePatterns().items()[i]);
         } else if (kind == IPictureVisitor::iid) {
             if (const core::ComPtr<IPictureVisitor> pictures = core::query<IPictureVisitor>(visitor)) {
-                pictures->visitPicture(backgroundPicture_);
+                pictures->visitPicture(settings_.backgroundPicture);
                 for (size_t i = 0; i < pools_.pictures().size(); ++i) {
                     const core::ComPtr<PictureHolder> holder = pools_.pictures().items()[i];
                     pictures->visitPicture(*holder->picture());
@@ -151,7 +151,7 @@ void SheetDocument::convertTypePatterns(ITypeVisitor& visitor)
 void SheetDocument::convertPictures(IPictureVisitor& visitor)
 {
     const core::Y4Picture reference;
-    core::Y4Picture background = backgroundPicture_;
+    core::Y4Picture background = settings_.backgroundPicture;
     visitor.convertPicture(background, reference);
     std::vector<core::Y4Picture> copies;
     copies.reserve(pools_.pictures().size());
@@ -168,15 +168,15 @@ void SheetDocument::convertPictures(IPictureVisitor& visitor)
     recordChangeKind(kMarkChanged);
     // Each converted picture takes the position of the one it was made from.
     PictureList previous = pools_.pictures().items();
-    const core::Y4Picture previousBackground = backgroundPicture_;
-    backgroundPicture_ = std::move(background);
+    const core::Y4Picture previousBackground = settings_.backgroundPicture;
+    settings_.backgroundPicture = std::move(background);
     pools_.pictures().clear();
     try {
         for (const core::ComPtr<PictureHolder>& holder : holders) addPicture(holder.get());
     } catch (...) {
         pools_.pictures().editItems() = std::move(previous);
         pools_.pictures().rebuildIndex();
-        backgroundPicture_ = previousBackground;
+        settings_.backgroundPicture = previousBackground;
         throw;
     }
 }

@@ -40,7 +40,7 @@ void SheetDocument::registerService(IUnknown* object, const GUID& key)
         setPictureContext(queried<IPictureContext>(object, IPictureContext::iid).get());
     } else {
         getServiceRegistry()[key] = object;
-        saveContextFlag_ = true;
+        settings_.saveContextFlag = true;
         registerServiceInDrawings(object, key);
     }
 }
@@ -61,7 +61,7 @@ void SheetDocument::attachServicesToDrawing(DrawingItem* drawing)
     }
     const core::ComPtr<IDocumentCopyTarget> receiver = serviceReceiverOf(*drawing);
     if (!receiver) return;
-    receiver->registerService(static_cast<ILanguageService*>(languageSettings_.get()), ILanguageService::iid);
+    receiver->registerService(static_cast<ILanguageService*>(languages_.settings().get()), ILanguageService::iid);
     receiver->registerService(getPictureContext().get(), IPictureContext::iid);
     receiver->registerService(getStyleDesign().get(), kMeasureSourceIid);
     // A copy: a receiver may register services with the document in turn.

@@ -54,27 +54,27 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     std::swap(formats_, read.formats_);
     formatMapCache_.clear();
     areaFormats_.defaultIndex() = read.areaFormats_.defaultIndex();
-    backgroundPicture_ = std::move(read.backgroundPicture_);
-    templateMode_ = read.templateMode_;
-    textDirection_ = read.textDirection_;
-    groupsBackColor_ = read.groupsBackColor_;
-    groupsColor_ = read.groupsColor_;
-    headersBackColor_ = read.headersBackColor_;
-    headersColor_ = read.headersColor_;
+    settings_.backgroundPicture = std::move(read.settings_.backgroundPicture);
+    settings_.templateMode = read.settings_.templateMode;
+    settings_.textDirection = read.settings_.textDirection;
+    settings_.groupsBackColor = read.settings_.groupsBackColor;
+    settings_.groupsColor = read.settings_.groupsColor;
+    settings_.headersBackColor = read.settings_.headersBackColor;
+    settings_.headersColor = read.settings_.headersColor;
     properties_.readOnly = read.properties_.readOnly;
     properties_.stepDirection = read.properties_.stepDirection;
     properties_.fixedBackground = read.properties_.fixedBackground;
     properties_.saveViewSettings = read.properties_.saveViewSettings;
     // The settings object stays this document's; it takes the read settings field by field.
     core::ListOutStream languages;
-    read.languageSettings_->serialize(languages);
+    read.languages_.settings()->serialize(languages);
     core::ListInStream readLanguages(languages.take());
-    languageSettings_->deserialize(readLanguages);
-    currentLanguage_ = read.currentLanguage_;
+    languages_.settings()->deserialize(readLanguages);
+    languages_.current() = read.languages_.current();
     setDistributedKey(read.getDistributedKey());
-    compactMode_ = read.compactMode_;
-    originalSheet_ = std::move(read.originalSheet_);
-    formatVersion_ = kCurrentFormatVersion;
+    settings_.compactMode = read.settings_.compactMode;
+    settings_.originalSheet = std::move(read.settings_.originalSheet);
+    settings_.formatVersion = kCurrentFormatVersion;
 
     std::swap(drawings_.items(), read.drawings_.items());
     for (const core::ComPtr<DrawingItem>& drawing : drawings_.list()) {

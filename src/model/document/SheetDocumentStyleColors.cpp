@@ -10,7 +10,7 @@ void SheetDocument::resolvePlatformStyleColor(core::Color& out, int32_t styleIte
 {
     out = core::Color(core::CompositeID(styleItem));
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
-        environment->resolveStyleColor(out, styleDesign_.get(), core::kInvalidY4StyleEntryId);
+        environment->resolveStyleColor(out, presentation_.styleDesign.get(), core::kInvalidY4StyleEntryId);
 }
 
 void SheetDocument::getDefaultBackColor(core::Color& out) { resolvePlatformStyleColor(out, core::kStyleColorBack); }

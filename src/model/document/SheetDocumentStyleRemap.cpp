@@ -21,10 +21,10 @@ void SheetDocument::rebuildStyleRemap()
     styleSource_.services().clear();
     if (IAttachedView* view = hostView()) view->styleRemapped();
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
-        styleDesign_ = environment->getCurrentStyleDesign();
+        presentation_.styleDesign = environment->getCurrentStyleDesign();
     if (core::ComPtr<IPictureContext> context = SheetPictures::defaultContext())
         pictures_.assignContext(std::move(context));
-    remapMode_ = true;
+    presentation_.remapMode = true;
 }
 
 void SheetDocument::readFileVariant2(IUnknown* object, const ByteString& styleSourceData)

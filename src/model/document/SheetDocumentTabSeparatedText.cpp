@@ -10,10 +10,10 @@
 #include "core/Settings.h"
 #include "model/common/OrderedWorkers.h"
 #include "model/common/TabraException.h"
-#include "model/document/TabSeparatedRowWriter.h"
 #include "model/document/SheetDocument.h"
-#include "model/document/TextLanguage.h"
+#include "model/document/TabSeparatedRowWriter.h"
 #include "model/format/CellFormatRef.h"
+#include "model/settings/TextLanguage.h"
 #include "model/text/TabSeparatedText.h"
 
 namespace tabra {

@@ -42,7 +42,7 @@ void SheetDocument::closeOpenGroup(const OpenGroup& group, int32_t end, bool col
 
 int32_t SheetDocument::templateGroupEnd(bool columns)
 {
-    return columns ? nextInsertionColumn_ : getUsedRowCount();
+    return columns ? settings_.nextInsertionColumn : getUsedRowCount();
 }
 
 void SheetDocument::offerToAutoGrouping(bool columns, const OpenGroup& group, int32_t begin)
@@ -63,7 +63,7 @@ void SheetDocument::offerToAutoGrouping(bool columns, const OpenGroup& group, in
 
 void SheetDocument::startTemplateGroup(bool columns, const core::LocalWString& name, bool collapsed)
 {
-    const int32_t begin = columns ? std::max(nextInsertionColumn_, 0) : getUsedRowCount();
+    const int32_t begin = columns ? std::max(settings_.nextInsertionColumn, 0) : getUsedRowCount();
     templateGroups_.explicitGroups(columns).push_back({name, collapsed, begin, OpenGroup::kNoLevel});
 }
 
@@ -93,7 +93,7 @@ void SheetDocument::endAutoGrouping(bool columns)
     }
     int32_t end = getUsedRowCount();
     if (columns) {
-        end = nextInsertionColumn_;
+        end = settings_.nextInsertionColumn;
         if (end == -1) {
             const core::ComPtr<ColumnSet> set = getColumnSetOfRow(std::max(getUsedRowCount() - 1, 0));
             end = static_cast<int32_t>(getColumnCount(set ? set : getDefaultColumnSet()));

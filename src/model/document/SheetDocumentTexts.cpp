@@ -1,6 +1,6 @@
 // Texts of the document in its language: which language a read picks and under which key a write
-// stores, the record texts read and written that way, the text a cell shows and the change of the
-// document's current language.
+// stores, the record texts read and written that way, the text a cell shows and what the document
+// does when its current language switches.
 #include <string>
 
 #include "core/FormattedString.h"
@@ -8,8 +8,8 @@
 #include "core/String.h"
 #include "model/content/TextKeys.h"
 #include "model/document/SheetDocument.h"
-#include "model/document/TextLanguage.h"
 #include "model/format/CellFormat.h"
+#include "model/settings/TextLanguage.h"
 
 namespace tabra {
 
@@ -141,26 +141,16 @@ std::u16string& SheetDocument::getCellText(std::u16string& out, const ContentRec
 
 std::u16string& SheetDocument::getSettingsCurrentLanguage(std::u16string& out)
 {
-    out = languageSettings_->getCurrentLanguage();
+    out = languages_.settings()->getCurrentLanguage();
     return out;
 }
 
-void SheetDocument::setCurrentLanguage(std::u16string_view language)
+void SheetDocument::languageSwitched()
 {
-    std::u16string before;
-    getSettingsCurrentLanguage(before);
-    languageSettings_->setCurrentLanguage(language);
-    const std::u16string now = languageSettings_->getCurrentLanguage();
-    if (now != before) {
-        AreaRef wholeDocument;
-        wholeDocument.setOwner(getDefaultColumnSet());
-        clipRangeListeners(wholeDocument);
-        setAutoSizePending(true);
-    }
-    if (currentLanguage_ != now) {
-        currentLanguage_ = now;
-        refreshAllValueTexts();
-    }
+    AreaRef wholeDocument;
+    wholeDocument.setOwner(getDefaultColumnSet());
+    clipRangeListeners(wholeDocument);
+    setAutoSizePending(true);
 }
 
 }  // namespace tabra

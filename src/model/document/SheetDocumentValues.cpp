@@ -80,7 +80,7 @@ void SheetDocument::assignCellValue(CellFormatRef& handle, const core::GenericVa
     const bool automaticAlignment = !format.hasProperty(kPropHorizontalAlignment) ||
                                     format.horizontalAlignment() == kAlignAutomatic;
     if (automaticAlignment && value.type().getCLSID() == core::kNumberTypeId)
-        format.setProperty(kPropHorizontalAlignment, textDirection_ == 0 ? kAlignRight : kAlignLeft);
+        format.setProperty(kPropHorizontalAlignment, settings_.textDirection == 0 ? kAlignRight : kAlignLeft);
     const std::u16string text = core::format(value, formatStringOf(*this, format).value_or(u""));
     core::LocalWString texts;
     if (hasLanguageCode() && getCompatibilityVersion() > kLanguageCodeVersion) texts = record.getLocalString();
@@ -122,7 +122,7 @@ void SheetDocument::setAreaValue(const AreaRef& area, const core::GenericValue& 
 
 void SheetDocument::refreshCellValueText(ContentRecord& record, const CellFormat& format, const int32_t* position)
 {
-    if (templateMode_ || !hasFlag(format, kPropContainsValue)) return;
+    if (settings_.templateMode || !hasFlag(format, kPropContainsValue)) return;
     if (format.hasProperty(kPropFillType) && format.fillType() == kFillParameter) return;
     std::optional<std::u16string> formatString = formatStringOf(*this, format);
     if (!formatString && position) {

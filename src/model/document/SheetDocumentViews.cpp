@@ -90,9 +90,12 @@ bool SheetDocument::sendAreaCellsToView(const AreaRef& area)
 
 core::ComPtr<IMeasureContext> SheetDocument::createMeasureContextForDocument()
 {
-    return createInitializedMeasureContext(styleDesign_.get(), kScreenResolution);
+    return createInitializedMeasureContext(presentation_.styleDesign.get(), kScreenResolution);
 }
 
-core::ComPtr<IMeasureContext> SheetDocument::getMeasureContext() { return views_.printMeasureContext(styleDesign_.get()); }
+core::ComPtr<IMeasureContext> SheetDocument::getMeasureContext()
+{
+    return views_.printMeasureContext(presentation_.styleDesign.get());
+}
 
 }  // namespace tabra

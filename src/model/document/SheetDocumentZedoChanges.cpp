@@ -54,7 +54,7 @@ void SheetDocument::writeChangesZEDO(IUnknown* serializer, xml2::IXmlWriter* wri
 {
     if (!writer) throw zedo::makeInvalidValueError(u"writer");
     const core::ComPtr<::zedo::IZedoSerializer> values = zedo::serializerOf(serializer);
-    const bool isTemplate = getCompatibilityVersion() > kLanguageCodeVersion && templateMode_;
+    const bool isTemplate = getCompatibilityVersion() > kLanguageCodeVersion && settings_.templateMode;
     const bool currentLanguageTexts = !isTemplate;
     const uint32_t state = changes_.state();
     const auto writePart = [&](std::u16string_view part, bool allRows) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/document/TextLanguage.h"
 #include "model/interface/ITabraDocumentTypes.h"
+#include "model/settings/TextLanguage.h"
 #include "model/sheet/RowStorage.h"
 #include "model/sheet/SheetColumnSets.h"
 

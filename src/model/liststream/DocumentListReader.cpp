@@ -131,7 +131,7 @@ StreamedDocumentLinks DocumentListReader::read(int nesting)
     in_.getEndOfList();
     checkIndexes();
     applyDictionaries();
-    document_.formatVersion_ = kCurrentFormatVersion;
+    document_.settings_.formatVersion = kCurrentFormatVersion;
     settleDrawings();
     document_.areaFormats_.defaultIndex() = document_.setDefaultFormat(defaultFormat_);
     return links_;
@@ -152,24 +152,23 @@ void DocumentListReader::readVersion()
                                   core::string_printf("list streams before version 1.0.27 cannot be read (this one is %u.%u.%u)",
                                                       version_.versionMajor, version_.versionMinor, version_.revision));
     colorDictionary_ = version_ >= kColorDictionaryVersion;
-    document_.formatVersion_ = version_;
+    document_.settings_.formatVersion = version_;
 }
 
 void DocumentListReader::readLanguages()
 {
     SheetDocument& d = document_;
-    if (!d.assignedLanguageSettings_) {
-        d.languageSettings_->deserialize(in_);
-        d.currentLanguage_ = d.languageSettings_->getCurrentLanguage();
+    if (!d.languages_.assigned()) {
+        d.languages_.settings()->deserialize(in_);
+        d.languages_.followSettings();
         return;
     }
     const core::ComPtr<LanguageSettings> streamLanguages = createLanguageSettings();
     streamLanguages->deserialize(in_);
-    d.languageSettings_->assign(*d.assignedLanguageSettings_);
+    d.languages_.settings()->assign(*d.languages_.assigned());
     if (streamLanguages->isSingleLanguage())
-        context_.setLanguagePair(streamLanguages->getCurrentLanguage(), d.currentLanguage_);
-    else
-        d.languageSettings_->mergeLanguages(*streamLanguages);
+        context_.setLanguagePair(streamLanguages->getCurrentLanguage(), d.languages_.current());
+    else d.languages_.settings()->mergeLanguages(*streamLanguages);
 }
 
 // The default format, the line pool, the background picture, the header and footer parts, the
@@ -180,7 +179,7 @@ void DocumentListReader::readPageParts()
     CellFormat::readListStream(context_, defaultFormat_);
     d.pools_.lines().replaceItems({});
     d.readLinePool(context_);
-    if (in_.getBool()) core::from_stream(in_, d.backgroundPicture_);
+    if (in_.getBool()) core::from_stream(in_, d.settings_.backgroundPicture);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
         // Streams before 1.0.30 carry the parts, but they are not applied.
         ContentRecord header;
@@ -188,7 +187,7 @@ void DocumentListReader::readPageParts()
         ContentRecord::readListStream(context_, colorDictionary_ ? d.printSetup_.headerPart(part) : header);
         ContentRecord::readListStream(context_, colorDictionary_ ? d.printSetup_.footerPart(part) : footer);
     }
-    d.templateMode_ = in_.getBool();
+    d.settings_.templateMode = in_.getBool();
     d.properties_.stepDirection = static_cast<uint32_t>(in_.getInt());
 }
 
@@ -321,7 +320,8 @@ void DocumentListReader::readBoundRanges()
     }
     SheetDocument& d = document_;
     if (colorDictionary_)
-        for (int32_t* color : {&d.groupsBackColor_, &d.groupsColor_, &d.headersBackColor_, &d.headersColor_}) {
+        for (int32_t* color : {&d.settings_.groupsBackColor, &d.settings_.groupsColor, &d.settings_.headersBackColor,
+                               &d.settings_.headersColor}) {
             colorIds_.emplace_back(color, in_.offset());
             *color = in_.getInt();
         }
@@ -363,7 +363,8 @@ void DocumentListReader::readDictionaries()
     });
     SheetDocument& d = document_;
     if (!colorDictionary_ && version_ >= kGroupColorValuesVersion)
-        for (int32_t* color : {&d.groupsBackColor_, &d.groupsColor_, &d.headersBackColor_, &d.headersColor_})
+        for (int32_t* color : {&d.settings_.groupsBackColor, &d.settings_.groupsColor, &d.settings_.headersBackColor,
+                               &d.settings_.headersColor})
             *color = d.addColor(readColor(in_));
 }
 
@@ -435,10 +436,8 @@ void DocumentListReader::readLaterItems(int nesting)
         nested.linkStreamedObjects(readStream(nested, in_, nesting + 1));
         d.restoreCompactMode(original);
     }
-    if (in_.getComma())
-        d.textDirection_ = in_.getUInt();
-    else if (version_ < kTextDirectionVersion)
-        d.textDirection_ = 0;
+    if (in_.getComma()) d.settings_.textDirection = in_.getUInt();
+    else if (version_ < kTextDirectionVersion) d.settings_.textDirection = 0;
 }
 
 // Every index read before must lie in the dictionaries.

@@ -17,9 +17,9 @@ namespace tabra {
 
 void DocumentListStream::prepareScratch(SheetDocument& document, SheetDocument& read)
 {
-    if (document.assignedLanguageSettings_) read.assignLanguageSettings(document.assignedLanguageSettings_.get());
+    if (document.languages_.assigned()) read.assignLanguageSettings(document.languages_.assigned().get());
     read.pictures_.assignContext(document.pictures_.context());
-    read.textDirection_ = document.textDirection_;
+    read.settings_.textDirection = document.settings_.textDirection;
     read.properties_.fixedBackground = document.properties_.fixedBackground;
     read.setDistributedKey(document.getDistributedKey());
     read.setViewSettings(document.views_.settings());

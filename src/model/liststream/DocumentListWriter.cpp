@@ -58,7 +58,7 @@ void DocumentListWriter::writeVersionAndLanguages()
     out_.putUShort(kCurrentFormatVersion.versionMajor);
     out_.putUShort(kCurrentFormatVersion.versionMinor);
     out_.putUShort(kCurrentFormatVersion.revision);
-    document_.languageSettings_->serialize(out_);
+    document_.languages_.settings()->serialize(out_);
 }
 
 // The default format, the line pool, the background picture, the header and footer parts, the
@@ -72,8 +72,8 @@ void DocumentListWriter::writePageParts()
     for (const core::Y4Line& line : d.pools_.lines().items()) core::to_stream(out_, line);
     out_.putEndOfList();
 
-    out_.putBool(!d.backgroundPicture_.isEmpty());
-    if (!d.backgroundPicture_.isEmpty()) core::to_stream(out_, d.backgroundPicture_);
+    out_.putBool(!d.settings_.backgroundPicture.isEmpty());
+    if (!d.settings_.backgroundPicture.isEmpty()) core::to_stream(out_, d.settings_.backgroundPicture);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
         ContentRecord::writeListStream(context_, d.printSetup_.headerPart(part));
         ContentRecord::writeListStream(context_, d.printSetup_.footerPart(part));
@@ -196,7 +196,8 @@ void DocumentListWriter::writeBoundRanges()
         out_.putULong(d.namedAreas_.ranges().drawingIdOf(index).value_or(0));
         putSettingsItem(context_, d.namedAreas_.boundRangeArea(index));
     }
-    for (int32_t color : {d.groupsBackColor_, d.groupsColor_, d.headersBackColor_, d.headersColor_})
+    for (int32_t color :
+         {d.settings_.groupsBackColor, d.settings_.groupsColor, d.settings_.headersBackColor, d.settings_.headersColor})
         out_.putInt(static_cast<int32_t>(context_.mapValue(kPropBorderColor, color, false)));
 }
 
@@ -293,10 +294,10 @@ void DocumentListWriter::writeLaterItems()
     out_.putBool(false);
     out_.putInt(0);
     const core::ComPtr<core::IListStreamPersist> original =
-        d.compactMode_ ? core::query<core::IListStreamPersist>(d.originalSheet_.get()) : nullptr;
+        d.settings_.compactMode ? core::query<core::IListStreamPersist>(d.settings_.originalSheet.get()) : nullptr;
     out_.putInt(original ? 1 : 0);
     if (original) original->persistSave(out_, false);
-    out_.putUInt(d.textDirection_);
+    out_.putUInt(d.settings_.textDirection);
 }
 
 }  // namespace tabra

@@ -226,7 +226,7 @@ void LegacySectionsWriter::writePageParts()
         ContentRecord joined = part(0);
         std::u16string text, piece;
         for (uint64_t index = 0; index < 3; ++index) text += (index ? u" " : u"") + d.getText(piece, part(index));
-        ContentRecord::setTextForLanguage(joined, d.currentLanguage_, text);
+        ContentRecord::setTextForLanguage(joined, d.languages_.current(), text);
         writeLegacyCell(out_, d, joined, false);
     }
 }

@@ -112,9 +112,9 @@ size_t payloadStart(const std::vector<uint8_t>& file, bool withSignature)
 void TabrixFile::write(SheetDocument& document, core::IByteStream& stream, bool legacy, bool withSignature, bool forView,
                        uint32_t picturePolicy)
 {
-    const FormatVersion previous = document.formatVersion_;
+    const FormatVersion previous = document.settings_.formatVersion;
     const FormatVersion written = legacy ? kLegacyWrittenVersion : kCurrentFormatVersion;
-    document.formatVersion_ = written;
+    document.settings_.formatVersion = written;
     try {
         std::vector<uint8_t> header;
         if (withSignature) header.assign(kTabrixSignature.begin(), kTabrixSignature.end());
@@ -132,10 +132,10 @@ void TabrixFile::write(SheetDocument& document, core::IByteStream& stream, bool 
             writeAll(stream, payload.data());
         }
     } catch (...) {
-        document.formatVersion_ = previous;
+        document.settings_.formatVersion = previous;
         throw;
     }
-    document.formatVersion_ = previous;
+    document.settings_.formatVersion = previous;
     // The legacy layout keeps less than the document: it does not count as saving it.
     if (!legacy) document.markUndoDepthSaved();
 }
@@ -146,11 +146,11 @@ void TabrixFile::read(SheetDocument& document, core::IByteStream& stream, bool w
     const size_t at = payloadStart(file, withSignature);
     const FormatVersion version{wordAt(file, at - kVersionBytes), wordAt(file, at - kVersionBytes + 2),
                                 wordAt(file, at - kVersionBytes + 4)};
-    const FormatVersion previous = document.formatVersion_;
+    const FormatVersion previous = document.settings_.formatVersion;
     const core::ComPtr<ITabraDocument> before = SheetDocument::completeCopy(document, false);
     before->setViewSettings(document.views_.settings());
     try {
-        document.formatVersion_ = version;
+        document.settings_.formatVersion = version;
         document.clearContent();
         if (version <= kLastLegacyVersion) {
             // The file's bytes move into the stream: a large file is not held twice.
@@ -162,11 +162,11 @@ void TabrixFile::read(SheetDocument& document, core::IByteStream& stream, bool w
             document.loadFromListStream(payload);
         }
     } catch (...) {
-        document.formatVersion_ = previous;
+        document.settings_.formatVersion = previous;
         document.replaceContentBy(*before, false);
         throw;
     }
-    document.formatVersion_ = kCurrentFormatVersion;
+    document.settings_.formatVersion = kCurrentFormatVersion;
     for (const core::ComPtr<DrawingItem>& drawing : document.getDrawings()) document.attachServicesToDrawing(drawing.get());
 }
 

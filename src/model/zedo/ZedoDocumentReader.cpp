@@ -88,7 +88,7 @@ core::ComPtr<ITabraDocument> ZedoDocumentReader::readScratch(SheetDocument& docu
     const core::ComPtr<ITabraDocument> scratch = SheetDocument::newEmptyDocument();
     SheetDocument& read = dynamic_cast<SheetDocument&>(*scratch);
     read.pictures_.assignContext(document.pictures_.context());
-    read.currentLanguage_ = document.currentLanguage_;
+    read.languages_.current() = document.languages_.current();
     if (!applyKey) read.setDistributedKey(document.getDistributedKey());
     // The scratch document reads into the document's default column set, the object the
     // document's areas are owned by; a failed read puts its fields back.
@@ -121,14 +121,13 @@ void ZedoDocumentReader::takeOver(SheetDocument& document, SheetDocument& read)
     document.takeOverStreamedContent(read);
     document.cellObjects_ = std::move(read.cellObjects_);
     document.printSetup_.setOutputMode(outputMode);
-    document.languageCode_ = read.languageCode_;
-    document.hasLanguageCode_ = read.hasLanguageCode_;
-    document.totalsBelow_ = read.totalsBelow_;
-    document.totalsRight_ = read.totalsRight_;
+    document.languages_.takeCode(read.languages_.code(), read.languages_.hasCode());
+    document.settings_.totalsBelow = read.settings_.totalsBelow;
+    document.settings_.totalsRight = read.settings_.totalsRight;
     document.properties_.protection = read.properties_.protection;
     document.properties_.usedFileName = read.properties_.usedFileName;
-    document.nextInsertionRow_ = read.nextInsertionRow_;
-    document.nextInsertionColumn_ = read.nextInsertionColumn_;
+    document.settings_.nextInsertionRow = read.settings_.nextInsertionRow;
+    document.settings_.nextInsertionColumn = read.settings_.nextInsertionColumn;
     document.linkStreamedObjects(read.zedoLinks_);
 }
 
@@ -146,7 +145,7 @@ void ZedoDocumentReader::skipBetweenElements()
 void ZedoDocumentReader::readElements()
 {
     document_.areaFormats_.defaultIndex() = 0;
-    document_.textDirection_ = 0;
+    document_.settings_.textDirection = 0;
     skipBetweenElements();
     while (reader_.nodeType() != xml2::XmlNodeType::EndElement) {
         readElement(currentElement(reader_));
@@ -226,11 +225,10 @@ void ZedoDocumentReader::readLanguages(std::u16string_view name)
 {
     SheetDocument& d = document_;
     if (name == u"languageSettings") {
-        readLanguageSettings(source_, *d.languageSettings_);
-        d.currentLanguage_ = d.languageSettings_->getCurrentLanguage();
+        readLanguageSettings(source_, *d.languages_.settings());
+        d.languages_.followSettings();
     } else {
-        d.languageCode_ = readText(reader_);
-        d.hasLanguageCode_ = getCompatibilityVersion() > kLanguageCodeVersion;
+        d.languages_.takeCode(readText(reader_), getCompatibilityVersion() > kLanguageCodeVersion);
     }
 }
 
@@ -246,10 +244,8 @@ void ZedoDocumentReader::readColumnSet(std::u16string_view)
 
 void ZedoDocumentReader::readCompactMode(std::u16string_view name)
 {
-    if (name == u"isCompactMode")
-        document_.compactMode_ = readBoolean(reader_);
-    else
-        document_.originalSheet_ = readOriginalSheet();
+    if (name == u"isCompactMode") document_.settings_.compactMode = readBoolean(reader_);
+    else document_.settings_.originalSheet = readOriginalSheet();
 }
 
 void ZedoDocumentReader::readPictures(std::u16string_view name)
@@ -266,7 +262,7 @@ void ZedoDocumentReader::readPictures(std::u16string_view name)
         d.addPicture(holder.get());
     } else {
         core::ListInStream in(source_.serializer.readRecord(reader_, core::kPictureTypeId));
-        core::from_stream(in, d.backgroundPicture_);
+        core::from_stream(in, d.settings_.backgroundPicture);
     }
 }
 
@@ -277,10 +273,10 @@ void ZedoDocumentReader::readGroupOrHeaderColor(std::u16string_view name)
     core::Color color;
     core::from_stream(in, color);
     const int32_t index = d.addColor(color);
-    (name == u"groupsBackColor"    ? d.groupsBackColor_
-     : name == u"groupsColor"      ? d.groupsColor_
-     : name == u"headersBackColor" ? d.headersBackColor_
-                                   : d.headersColor_) = index;
+    (name == u"groupsBackColor"    ? d.settings_.groupsBackColor
+     : name == u"groupsColor"      ? d.settings_.groupsColor
+     : name == u"headersBackColor" ? d.settings_.headersBackColor
+                                   : d.settings_.headersColor) = index;
 }
 
 void ZedoDocumentReader::readFlag(std::u16string_view name)
@@ -288,9 +284,9 @@ void ZedoDocumentReader::readFlag(std::u16string_view name)
     SheetDocument& d = document_;
     DocumentProperties& properties = d.properties_;
     bool& flag = name == u"fixedBackground"    ? properties.fixedBackground
-                 : name == u"templateMode"     ? d.templateMode_
-                 : name == u"totalsRight"      ? d.totalsRight_
-                 : name == u"totalsBelow"      ? d.totalsBelow_
+                 : name == u"templateMode"     ? d.settings_.templateMode
+                 : name == u"totalsRight"      ? d.settings_.totalsRight
+                 : name == u"totalsBelow"      ? d.settings_.totalsBelow
                  : name == u"saveViewSettings" ? properties.saveViewSettings
                  : name == u"readOnly"         ? properties.readOnly
                                                : properties.protection;
@@ -304,8 +300,7 @@ void ZedoDocumentReader::readChoice(std::u16string_view name)
         d.properties_.stepDirection = static_cast<uint32_t>(readEnumElement(reader_, stepDirections()));
     else if (name == u"output")
         d.printSetup_.setOutputMode(static_cast<uint32_t>(readEnumElement(reader_, outputModes())));
-    else
-        d.textDirection_ = static_cast<uint32_t>(readEnumElement(reader_, textDirections()));
+    else d.settings_.textDirection = static_cast<uint32_t>(readEnumElement(reader_, textDirections()));
 }
 
 void ZedoDocumentReader::readNumber(std::u16string_view name)
@@ -318,9 +313,9 @@ void ZedoDocumentReader::readNumber(std::u16string_view name)
         checkLine(name, height, kMaxRowIndex + int64_t{1});
         d.usedRowCount_ = height;
     } else if (name == u"nextInsertionRow") {
-        d.nextInsertionRow_ = readInt32(reader_);
+        d.settings_.nextInsertionRow = readInt32(reader_);
     } else if (name == u"nextInsertionCol") {
-        d.nextInsertionColumn_ = readInt32(reader_);
+        d.settings_.nextInsertionColumn = readInt32(reader_);
     } else {
         readInt32(reader_);  // vgLevels and vgRows follow from the groups and rows
     }

@@ -59,7 +59,8 @@ void ZedoDocumentWriter::refuseUnwrittenParts(SheetDocument& document, bool allR
     for (const auto& [row, entry] : document.rows_.rowMap())
         if (const CellVector* cells = entry.cells.get())
             for (const CellRecord& cell : cells->records()) refuseUnwrittenContent(cell.properties);
-    if (auto* original = dynamic_cast<SheetDocument*>(document.originalSheet_.get())) refuseUnwrittenParts(*original, allRows);
+    if (auto* original = dynamic_cast<SheetDocument*>(document.settings_.originalSheet.get()))
+        refuseUnwrittenParts(*original, allRows);
 }
 
 void ZedoDocumentWriter::write(SheetDocument& document, IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context,
@@ -107,19 +108,20 @@ void ZedoDocumentWriter::write()
     writePools();
     writeDocumentFlags();
     writeOriginalSheet();
-    if (document_.textDirection_ != 0)
-        writeEnumElement(writer_, u"textDirection", textDirections(), static_cast<int32_t>(document_.textDirection_));
+    if (document_.settings_.textDirection != 0)
+        writeEnumElement(writer_, u"textDirection", textDirections(),
+                         static_cast<int32_t>(document_.settings_.textDirection));
 }
 
 void ZedoDocumentWriter::writeLanguages()
 {
     const ByteString key = document_.getDistributedKey();
     if (options_.writeKey && !key.empty()) writeTextElement(writer_, u"distributedKey", core::bin_hex(key));
-    const LanguageList languages = document_.languageSettings_->getLanguages();
+    const LanguageList languages = document_.languages_.settings()->getLanguages();
     if (!(languages.size() == 1 && languages.front().code == core::kNeutralLanguageKey))
-        writeLanguageSettings(target_, *document_.languageSettings_);
-    if (compatibility_ > kLanguageCodeVersion && !document_.languageCode_.empty())
-        writeTextElement(writer_, u"languageCode", document_.languageCode_);
+        writeLanguageSettings(target_, *document_.languages_.settings());
+    if (compatibility_ > kLanguageCodeVersion && !document_.languages_.code().empty())
+        writeTextElement(writer_, u"languageCode", document_.languages_.code());
 }
 
 void ZedoDocumentWriter::writeColumnSets()
@@ -152,9 +154,9 @@ void ZedoDocumentWriter::writePageParts()
         pools_.format(d.printSetup_.headerPart(part).getFormatIndex());
         pools_.format(d.printSetup_.footerPart(part).getFormatIndex());
     }
-    if (!d.backgroundPicture_.isEmpty()) {
+    if (!d.settings_.backgroundPicture.isEmpty()) {
         core::ListOutStream out;
-        core::to_stream(out, d.backgroundPicture_);
+        core::to_stream(out, d.settings_.backgroundPicture);
         serializer_.writeRecord(writer_, ::zedo::kSpreadsheetNamespace, u"backPicture", core::kPictureTypeId, out.take());
     }
     if (d.properties_.fixedBackground) writeBooleanElement(writer_, u"fixedBackground", true);
@@ -173,11 +175,11 @@ void ZedoDocumentWriter::writePageParts()
 void ZedoDocumentWriter::writeSheetFlags()
 {
     SheetDocument& d = document_;
-    if (d.templateMode_) writeBooleanElement(writer_, u"templateMode", true);
+    if (d.settings_.templateMode) writeBooleanElement(writer_, u"templateMode", true);
     if (d.properties_.stepDirection != DocumentProperties::kDefaultStepDirection)
         writeEnumElement(writer_, u"stepDirection", stepDirections(), static_cast<int32_t>(d.properties_.stepDirection));
-    if (d.totalsRight_) writeBooleanElement(writer_, u"totalsRight", true);
-    if (d.totalsBelow_) writeBooleanElement(writer_, u"totalsBelow", true);
+    if (d.settings_.totalsRight) writeBooleanElement(writer_, u"totalsRight", true);
+    if (d.settings_.totalsBelow) writeBooleanElement(writer_, u"totalsBelow", true);
     if (d.areaFormats_.defaultIndex() != 0)
         writeNumberElement(writer_, u"defaultFormatIndex",
                            core::Numeric(pools_.format(static_cast<uint64_t>(d.areaFormats_.defaultIndex()))));
@@ -269,10 +271,10 @@ void ZedoDocumentWriter::writeGroupAndHeaderColors()
 {
     SheetDocument& d = document_;
     const std::pair<std::u16string_view, int32_t> groupAndHeaderColors[] = {
-        {u"groupsBackColor", d.groupsBackColor_},
-        {u"groupsColor", d.groupsColor_},
-        {u"headersBackColor", d.headersBackColor_},
-        {u"headersColor", d.headersColor_},
+        {u"groupsBackColor", d.settings_.groupsBackColor},
+        {u"groupsColor", d.settings_.groupsColor},
+        {u"headersBackColor", d.settings_.headersBackColor},
+        {u"headersColor", d.settings_.headersColor},
     };
     for (const auto& [element, index] : groupAndHeaderColors) {
         const bool back = element == u"groupsBackColor" || element == u"headersBackColor";
@@ -341,11 +343,13 @@ void ZedoDocumentWriter::writeDocumentFlags()
     if (!d.properties_.usedFileName.empty()) writeTextElement(writer_, u"usedFileName", d.properties_.usedFileName);
     if (d.printSetup_.outputMode() != 0)
         writeEnumElement(writer_, u"output", outputModes(), static_cast<int32_t>(d.printSetup_.outputMode()));
-    if (d.nextInsertionRow_ != -1) writeNumberElement(writer_, u"nextInsertionRow", core::Numeric(d.nextInsertionRow_));
-    if (d.nextInsertionColumn_ != -1) writeNumberElement(writer_, u"nextInsertionCol", core::Numeric(d.nextInsertionColumn_));
+    if (d.settings_.nextInsertionRow != -1)
+        writeNumberElement(writer_, u"nextInsertionRow", core::Numeric(d.settings_.nextInsertionRow));
+    if (d.settings_.nextInsertionColumn != -1)
+        writeNumberElement(writer_, u"nextInsertionCol", core::Numeric(d.settings_.nextInsertionColumn));
     if (compatibility_ > kDocumentFlagsVersion && d.properties_.readOnly) writeBooleanElement(writer_, u"readOnly", true);
     if (compatibility_ > kDocumentFlagsVersion && d.properties_.protection) writeBooleanElement(writer_, u"protection", true);
-    if (d.compactMode_) writeBooleanElement(writer_, u"isCompactMode", true);
+    if (d.settings_.compactMode) writeBooleanElement(writer_, u"isCompactMode", true);
 }
 
 void ZedoDocumentWriter::writeOriginalSheet()

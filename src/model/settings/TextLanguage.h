@@ -14,7 +14,7 @@
 
 namespace tabra {
 
-class SheetDocument;
+struct ITabraDocument;
 
 template <class Language, class Text>
 auto readInLanguage(const Language& language, const Text& text) -> decltype(text.getString(u""))
@@ -34,7 +34,9 @@ public:
     SingleKeyText(std::u16string_view key, std::u16string_view text) noexcept : key_(key), text_(text) {}
     std::u16string_view getString(std::u16string_view key) const noexcept
     {
-        return core::equals_nocase(key_, key) || core::equals_nocase(key_, core::kNeutralLanguageKey) ? text_ : std::u16string_view();
+        return core::equals_nocase(key_, key) || core::equals_nocase(key_, core::kNeutralLanguageKey)
+                   ? text_
+                   : std::u16string_view();
     }
 
 private:
@@ -49,10 +51,10 @@ bool readsSingleKey(const Language& language, std::u16string_view key)
     return !readInLanguage(language, SingleKeyText(key, u"x")).empty();
 }
 
-// The document's language keys as they stand when taken. One object serves one thread.
+// A document's language keys as they stand when taken. One object serves one thread.
 class TextLanguage {
 public:
-    explicit TextLanguage(SheetDocument& document);
+    explicit TextLanguage(ITabraDocument& document);
 
     bool hasCode() const noexcept { return hasCode_; }
     const std::u16string& code() const noexcept { return code_; }

@@ -1,13 +1,12 @@
-#include "model/document/TextLanguage.h"
+#include "model/settings/TextLanguage.h"
 
-#include "model/document/SheetDocument.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/settings/LanguageSettings.h"
 
 namespace tabra {
 
-TextLanguage::TextLanguage(SheetDocument& document)
-    : hasCode_(document.hasLanguageCode()),
-      code_(document.getLanguageCode()),
-      current_(document.getCurrentLanguage()),
+TextLanguage::TextLanguage(ITabraDocument& document)
+    : hasCode_(document.hasLanguageCode()), code_(document.getLanguageCode()), current_(document.getCurrentLanguage()),
       fallback_(document.getLanguageSettings()->getDefaultLanguage())
 {
 }
