@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "model/format/AlignmentCodes.h"
 #include "component/format/AreaFormat.h"
 #include "core/Geometry.h"
 #include "core/Line.h"
 #include "core/LocalWString.h"
-#include "core/Narrow.h"
 #include "core/Picture.h"
 #include "core/Value.h"
-#include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/pool/PictureHolder.h"
@@ -318,7 +317,7 @@ void AreaFormat::getAreaRect(core::Rect& out)
     case AreaKind::Columns:
         out.left = std::min(area.left(), area.right());
         out.right = std::max(area.left(), area.right());
-        out.bottom = core::narrow<int32_t>(rowOfColumnSet());
+        out.bottom = static_cast<int32_t>(rowOfColumnSet());
         break;
     case AreaKind::Table:
         break;

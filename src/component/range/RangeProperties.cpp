@@ -16,7 +16,6 @@
 #include "core/ColorValue.h"
 #include "core/LineValue.h"
 #include "core/LocalWString.h"
-#include "core/Narrow.h"
 #include "core/PictureValue.h"
 #include "core/Settings.h"
 #include "core/TypeDescription.h"
@@ -628,7 +627,8 @@ bool SpreadsheetDocumentRange::readPosition(int propIndex, core::GenericValue& o
     default:
         if (rows)
             position = int64_t{std::max(area.top(), area.bottom())} + 1;
-        else if (kind == AreaKind::Columns) position = int64_t{core::narrow<int32_t>(rowOfColumnSet())} + 1;
+        else if (kind == AreaKind::Columns)
+            position = int64_t{static_cast<int32_t>(rowOfColumnSet())} + 1;
         break;
     }
     out.setNumeric(number(position));
