@@ -161,15 +161,17 @@ int main(int argc, char** argv)
         Touched alone;
         double busy = 0;
         const double seconds = best_of(walks, [&] { return walk(bytes); }, alone, busy);
+        const auto size = static_cast<double>(bytes.size());
         std::printf("velkor XmlReader: %.1f MB/s (%.1f MB, %zu nodes, best of %d walks, checksum %zu)\n",
-                    bytes.size() / seconds / 1e6, bytes.size() / 1e6, alone.nodes, walks, alone.checksum);
+                    size / seconds / 1e6, size / 1e6, alone.nodes, walks, alone.checksum);
         Touched inPieces;
         const double piecesSeconds = best_of(walks, [&] { return walkInPieces(bytes); }, inPieces, busy);
         std::printf("velkor XmlReader, sheetData in pieces on %d threads: %.1f MB/s (%.0f ms, the calling thread busy "
                     "%.0f ms; %zu nodes, checksum %zu%s)\n",
-                    core::settings().effectiveImportThreads(), bytes.size() / piecesSeconds / 1e6, piecesSeconds * 1e3,
+                    core::settings().effectiveImportThreads(), size / piecesSeconds / 1e6, piecesSeconds * 1e3,
                     busy * 1e3, inPieces.nodes, inPieces.checksum,
-                    inPieces.nodes == alone.nodes && inPieces.checksum == alone.checksum ? "" : ", NOT the one reader's");
+                    inPieces.nodes == alone.nodes && inPieces.checksum == alone.checksum ? ""
+                                                                                         : ", NOT the one reader's");
     } catch (const core::Exception& e) {
         std::fprintf(stderr, "xml_reader_bench: %s\n", e.what());
         return 1;

@@ -1,10 +1,11 @@
 #include "pdf/PdfFileObjectSink.h"
 
+#include "core/Narrow.h"
 #include "pdf/PdfObjects.h"
 
 namespace tabra::pdf {
 
-int32_t PdfFileObjectSink::nextObjectNumber() const { return static_cast<int32_t>(state_.nextObjectNumber); }
+int32_t PdfFileObjectSink::nextObjectNumber() const { return core::narrow<int32_t>(state_.nextObjectNumber); }
 
 std::string PdfFileObjectSink::nextSubsetTag()
 {
@@ -18,7 +19,7 @@ int32_t PdfFileObjectSink::writeDictionary(std::string_view type, std::string_vi
     if (type.empty()) pdf_write_bytes(output_, "<<\n");
     pdf_write_bytes(output_, entries);
     endObject(output_);
-    return static_cast<int32_t>(number);
+    return core::narrow<int32_t>(number);
 }
 
 int32_t PdfFileObjectSink::writeStream(std::string_view entries, std::span<const uint8_t> data)
@@ -33,7 +34,7 @@ int32_t PdfFileObjectSink::writeStream(std::string_view entries, std::span<const
     const uint64_t length = writer.finish();
     pdf_write_bytes(output_, "\nendstream\nendobj\n");
     writeLengthObject(state_, output_, lengthNumber, length);
-    return static_cast<int32_t>(number);
+    return core::narrow<int32_t>(number);
 }
 
 }  // namespace tabra::pdf

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Narrow.h"
 #include "pdfread/PDFCharStream.h"
 #include "pdfread/PDFDate.h"
 #include "pdfread/PDFParser.h"
@@ -178,8 +179,7 @@ int32_t PDFParser::pageIndexOf(const PDFStreamObject& widget, const std::vector<
 {
     if (const PDFObject* page = widget.dictionary.find("/P"); page && page->is(kPDFReference)) {
         for (size_t i = 0; i < pages.size(); ++i) {
-            if (pages[i].number == page->reference().number)
-                return static_cast<int32_t>(i);
+            if (pages[i].number == page->reference().number) return core::narrow<int32_t>(i);
         }
     }
     // /P may be left out: the page is the one whose /Annots lists the widget.
@@ -191,8 +191,7 @@ int32_t PDFParser::pageIndexOf(const PDFStreamObject& widget, const std::vector<
         if (!annotations || !collectReferences(*annotations, references, number, generation))
             continue;
         for (const PDFReference& reference : references) {
-            if (reference.number == widget.number)
-                return static_cast<int32_t>(i);
+            if (reference.number == widget.number) return core::narrow<int32_t>(i);
         }
     }
     return -1;

@@ -5,6 +5,7 @@
 
 #include "core/CollectionInterfaces.h"
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "core/Process.h"
 #include "core/String.h"
 #include "core/TypeIds.h"
@@ -29,7 +30,7 @@ public:
     size_t hashCode() override { return std::hash<const void*>()(this); }
     const GUID* getTypeGuid() override { return &kArrayTypeId; }
 
-    int32_t count() override { return static_cast<int32_t>(elements_.size()); }
+    int32_t count() override { return core::narrow<int32_t>(elements_.size()); }
     Value get(int32_t index) override
     {
         if (index < 0 || index >= count()) throw Exception(u"Array index out of range: " + indexText(index));

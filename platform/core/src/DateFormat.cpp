@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 
+#include "core/Narrow.h"
 #include "core/Settings.h"
 
 namespace core {
@@ -162,7 +163,7 @@ std::u16string DateFormat::formatInStyle(const Date& date, Style dateStyle, Styl
 std::u16string DateFormat::format(const Date& date, std::u16string_view icuPattern) const
 {
     UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat formatter(icu::UnicodeString(icuPattern.data(), static_cast<int32_t>(icuPattern.size())),
+    icu::SimpleDateFormat formatter(icu::UnicodeString(icuPattern.data(), core::narrow<int32_t>(icuPattern.size())),
                                     icu::Locale(locale_.c_str()), status);
     if (U_FAILURE(status)) return {};
     return formatWith(&formatter, date);

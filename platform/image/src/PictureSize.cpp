@@ -18,7 +18,7 @@ constexpr int32_t kHundredthsMmPerInch = 2540;
 // The root element of an SVG picture is looked for within this many bytes.
 constexpr size_t kMaxSvgHeaderScan = 64 * 1024;
 // A length larger than this many pixels is taken as no size.
-constexpr double kMaxVectorPixels = 1e6;
+constexpr int64_t kMaxVectorPixels = 1'000'000;
 
 std::optional<core::Size> sized(int64_t width, int64_t height)
 {

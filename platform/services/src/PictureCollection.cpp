@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "core/Picture.h"
 #include "core/Utf.h"
 #include "ext/Zip.h"
@@ -90,7 +91,7 @@ public:
                                                                    kBytesPerPixel));
         pixels_ = std::move(pixels);
         bytes_ = archive->bytes();
-        size_ = {static_cast<int32_t>(width), size.cy};
+        size_ = {core::narrow<int32_t>(width), size.cy};
         count_ = count;
         index_ = index;
         part_ = {position * size.cx, 0, (position + 1) * size.cx, size.cy};

@@ -9,6 +9,7 @@
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ScriptArguments.h"
 #include "core/ArgumentErrors.h"
+#include "core/Narrow.h"
 #include "core/Value.h"
 #include "model/common/Saturate.h"
 #include "model/interface/ITabraDocumentHandle.h"
@@ -87,7 +88,7 @@ AreaRef DocumentScriptObject::completeArea(const AreaRef& area)
     case AreaKind::Rows:
         return AreaRef(0, lastRow, firstRowSet);
     case AreaKind::Columns: {
-        const int32_t count = static_cast<int32_t>(model().getColumnCount(model().getDefaultColumnSet()));
+        const int32_t count = core::narrow<int32_t>(model().getColumnCount(model().getDefaultColumnSet()));
         return AreaRef::makeColumns(0, std::max(count - 1, 0), firstRowSet);
     }
     case AreaKind::Rectangle: {

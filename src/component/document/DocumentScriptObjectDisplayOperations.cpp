@@ -5,6 +5,7 @@
 // step and release the inactive recorders (changeDisplaySetting).
 #include "component/document/DocumentScriptObject.h"
 #include "component/drawing/DrawingChangeSteps.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/IChangeLog.h"
@@ -30,7 +31,7 @@ ViewSettings DocumentScriptObject::readViewSettings()
 
 void DocumentScriptObject::writeViewSettings(const ViewSettings& settings) { model().setViewSettings(settings); }
 
-int32_t DocumentScriptObject::getTableWidth() { return static_cast<int32_t>(model().getTableSize().first); }
+int32_t DocumentScriptObject::getTableWidth() { return core::narrow<int32_t>(model().getTableSize().first); }
 
 int32_t DocumentScriptObject::getTableHeight() { return model().getUsedRowCount(); }
 

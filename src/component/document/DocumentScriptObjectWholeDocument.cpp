@@ -5,6 +5,7 @@
 
 #include "component/document/DocumentScriptObject.h"
 #include "component/scripting/ContextExceptions.h"
+#include "core/Narrow.h"
 #include "core/Numeric.h"
 #include "core/TypedValue.h"
 #include "core/Value.h"
@@ -56,7 +57,7 @@ void DocumentScriptObject::putVerticalPageBreak(int32_t column)
     core::ComPtr<ColumnSet> set = model().getDefaultColumnSet();
     if (column == kAfterTheLast) {
         set = model().getWidestColumnSet();
-        column = static_cast<int32_t>(model().getColumnCount(set));
+        column = core::narrow<int32_t>(model().getColumnCount(set));
     }
     model().putPageBreakAfter(true, static_cast<uint32_t>(column), set);
     model().releaseInactiveRecorders();
@@ -94,7 +95,7 @@ int32_t DocumentScriptObject::getDataAreaHorizontalSize()
             break;
         }
     }
-    return static_cast<int32_t>(width);
+    return core::narrow<int32_t>(width);
 }
 
 int32_t DocumentScriptObject::getDataAreaVerticalSize()

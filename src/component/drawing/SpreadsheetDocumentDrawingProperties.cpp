@@ -18,6 +18,7 @@
 #include "core/ArgumentErrors.h"
 #include "core/ColorValue.h"
 #include "core/LineValue.h"
+#include "core/Narrow.h"
 #include "core/PictureValue.h"
 #include "core/Settings.h"
 #include "core/TypeDescription.h"
@@ -514,7 +515,7 @@ bool SpreadsheetDocumentDrawing::getControlProperty(int, core::GenericValue& out
     if (!document || !extension_.extension()) return false;
     const core::ComPtr<DrawingItem> drawing = requireDrawing();
     const core::ComPtr<core::IValue> control =
-        core::query<core::IValue>(document->getDrawingControl(static_cast<int32_t>(drawing->getId())));
+        core::query<core::IValue>(document->getDrawingControl(core::narrow<int32_t>(drawing->getId())));
     if (control)
         out.setIValue(control.get());
     else

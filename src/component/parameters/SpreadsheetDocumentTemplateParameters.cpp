@@ -7,6 +7,7 @@
 #include "core/CollectionTerms.h"
 #include "core/ContextDef.h"
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "core/TypeIds.h"
 
 namespace tabra {
@@ -120,7 +121,7 @@ std::u16string SpreadsheetDocumentTemplateParameters::getName(uint32_t index)
 int32_t SpreadsheetDocumentTemplateParameters::findName(std::u16string_view name)
 {
     const std::optional<size_t> found = parameters_.find(name);
-    return found ? static_cast<int32_t>(*found) : -1;
+    return found ? core::narrow<int32_t>(*found) : -1;
 }
 
 bool SpreadsheetDocumentTemplateParameters::getValue(std::u16string_view name, core::Value& out)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "component/scripting/ContextExt.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 
 namespace tabra {
@@ -48,7 +49,8 @@ int MethodParamTable::entryOf(core::IContextDef& definition, int methodIndex) co
     if (!russianName) return kUnrecognised;
     for (size_t entry = 0; entry < methods_.size(); ++entry) {
         if (core::compare(russianName, methods_[entry].russianName) != 0) continue;
-        if (isCached(methodIndex)) cache_[static_cast<size_t>(methodIndex)].store(static_cast<int32_t>(entry), std::memory_order_relaxed);
+        if (isCached(methodIndex))
+            cache_[static_cast<size_t>(methodIndex)].store(core::narrow<int32_t>(entry), std::memory_order_relaxed);
         return static_cast<int>(entry);
     }
     return kUnrecognised;

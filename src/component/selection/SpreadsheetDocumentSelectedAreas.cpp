@@ -8,6 +8,7 @@
 #include "component/scripting/TypeBinding.h"
 #include "core/ArgumentErrors.h"
 #include "core/CollectionTerms.h"
+#include "core/Narrow.h"
 #include "core/TypeIds.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/DrawingObjectMaker.h"
@@ -81,7 +82,7 @@ void* SpreadsheetDocumentSelectedAreas::findInterface(const IID& iid) noexcept
     return core::findIn<core::IEnumerable, core::IIndexedCollection>(this, iid);
 }
 
-int32_t SpreadsheetDocumentSelectedAreas::getCount() { return static_cast<int32_t>(count()); }
+int32_t SpreadsheetDocumentSelectedAreas::getCount() { return core::narrow<int32_t>(count()); }
 
 core::Value SpreadsheetDocumentSelectedAreas::getItem(int32_t index)
 {

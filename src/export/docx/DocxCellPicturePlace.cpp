@@ -14,9 +14,9 @@ namespace tabra {
 CellPicturePlace placeInCell(const core::Rect& cell, const core::Size& size, const CellFormat& format, float scale)
 {
     CellPicturePlace place;
-    place.width = static_cast<int64_t>(std::trunc(std::max(0, size.cx - 2) * scale));
+    place.width = static_cast<int64_t>(std::trunc(static_cast<float>(std::max(0, size.cx - 2)) * scale));
     place.height = std::max(0, size.cy - 2);
-    place.cellWidth = static_cast<int64_t>(std::trunc((cell.right - cell.left) * scale));
+    place.cellWidth = static_cast<int64_t>(std::trunc(static_cast<float>(cell.right - cell.left) * scale));
     place.cellHeight = cell.bottom - cell.top;
     const uint32_t mode = getEffectivePictureSizeMode(format);
     const int64_t margin = mode == kSizeModeStretch || mode == kSizeModeTile ? 0 : 1;

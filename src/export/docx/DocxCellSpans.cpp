@@ -1,6 +1,7 @@
 #include "export/docx/DocxCellSpans.h"
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "model/content/FormatPairView.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
@@ -25,7 +26,7 @@ public:
     void markRow(int32_t row)
     {
         const core::ComPtr<ColumnSet> set = document_.getColumnSetOfRow(row);
-        const int32_t columns = set ? set->getColumnCount() : static_cast<int32_t>(document_.getColumnCountOfRow(row));
+        const int32_t columns = set ? set->getColumnCount() : core::narrow<int32_t>(document_.getColumnCountOfRow(row));
         CellVector* cells = nullptr;
         const bool hasCells = document_.getRowCells(row, cells) && cells && !cells->empty();
         for (int32_t column = 0; column < columns; ++column) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Narrow.h"
 #include "export/docx/DocxCellPictures.h"
 #include "export/docx/DocxCellProperties.h"
 #include "export/docx/DocxRunProperties.h"
@@ -29,7 +30,7 @@ DocxCellWriter::CellRect DocxCellWriter::cellRect(int32_t row, int32_t column, i
 
 void DocxCellWriter::writeRow(int32_t row, bool rightToLeft)
 {
-    const int32_t columns = std::max<int32_t>(1, static_cast<int32_t>(section_.document.getColumnCountOfRow(row)));
+    const int32_t columns = std::max<int32_t>(1, core::narrow<int32_t>(section_.document.getColumnCountOfRow(row)));
     if (!rightToLeft) {
         for (int32_t column = 0; column < columns;) {
             const CellRect rect = cellRect(row, column, columns);
@@ -52,7 +53,8 @@ void DocxCellWriter::writeCell(int32_t row, const CellRect& rect, bool endsRow)
     int64_t width = 0;
     int32_t gridColumns = 0;
     for (int32_t column = rect.left; column <= rect.right; ++column) {
-        const auto scaled = static_cast<int64_t>(std::trunc(document.getColumnWidthOfRow(rect.top, column) * section_.record.tableScale));
+        const auto scaled = static_cast<int64_t>(std::trunc(
+            static_cast<float>(document.getColumnWidthOfRow(rect.top, column)) * section_.record.tableScale));
         const int64_t twips = columnWidthToTwips(scaled, section_.metrics);
         if (twips > 0) ++gridColumns;
         width += twips;

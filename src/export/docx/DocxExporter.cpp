@@ -3,13 +3,12 @@
 #include <optional>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "export/docx/DocxCellPictures.h"
 #include "export/docx/DocxCellSpans.h"
 #include "export/docx/DocxContentTypes.h"
 #include "export/docx/DocxHeaderFooterParts.h"
 #include "export/docx/DocxNamespaces.h"
-#include "model/common/ResourceText.h"
-#include "model/export/ZipPackage.h"
 #include "export/docx/DocxPageSetup.h"
 #include "export/docx/DocxRelationships.h"
 #include "export/docx/DocxSection.h"
@@ -18,7 +17,9 @@
 #include "export/docx/DocxTables.h"
 #include "export/docx/DocxUnits.h"
 #include "model/area/CellSpanMap.h"
+#include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
+#include "model/export/ZipPackage.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/ColumnSet.h"
 
@@ -89,7 +90,7 @@ void DocxExporter::setDocuments(const ExportDocumentList& documents, const Expor
     if (layouters.size() < documents.size()) refuseArgument(u"setDocuments");
     std::vector<WordSectionRecord> sections;
     for (size_t i = 0; i < documents.size(); ++i)
-        sections.push_back(makeSection(documents[i], layouters[i], static_cast<int32_t>(i + 1), u"setDocuments"));
+        sections.push_back(makeSection(documents[i], layouters[i], core::narrow<int32_t>(i + 1), u"setDocuments"));
     // Media files of several sections share one folder: their names carry the section.
     for (WordSectionRecord& record : sections) record.singleDocument = sections.size() == 1;
     sections_ = std::move(sections);

@@ -150,14 +150,16 @@ public:
 private:
     int64_t points(int64_t device, int32_t resolution, bool horizontal) const
     {
-        const double scaled = horizontal ? device * static_cast<double>(section_.record.tableScale) : static_cast<double>(device);
+        const double scaled =
+            horizontal ? static_cast<double>(device) * section_.record.tableScale : static_cast<double>(device);
         return static_cast<int64_t>(scaled * kPointsPerInch / std::max(1, resolution));
     }
     // Device units of the layouter at its zoom in whole millimetres; horizontal ones scaled as
     // the table is.
     int64_t millimetres(int64_t device, bool horizontal) const
     {
-        const double scaled = horizontal ? std::trunc(device * static_cast<double>(section_.record.tableScale)) : static_cast<double>(device);
+        const double scaled = horizontal ? std::trunc(static_cast<double>(device) * section_.record.tableScale)
+                                         : static_cast<double>(device);
         const int32_t resolution = horizontal ? section_.metrics.horizontalResolution : section_.metrics.verticalResolution;
         const double dotsAtZoom = static_cast<double>(std::max(1, resolution)) * std::max(1, section_.metrics.zoom);
         return static_cast<int64_t>(scaled * kMillimetresPerInch * 100 / dotsAtZoom);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "export/docx/DocxCells.h"
 #include "export/docx/DocxSection.h"
@@ -72,12 +73,14 @@ public:
     {
         ITabraDocument& document = section_.document;
         const core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(range.first);
-        const int32_t columns = std::max<int32_t>(1, static_cast<int32_t>(document.getColumnCountOfRow(range.first)));
+        const int32_t columns = std::max<int32_t>(1, core::narrow<int32_t>(document.getColumnCountOfRow(range.first)));
         int64_t width = 0;
         for (int32_t column = 0; column < columns; ++column) width += document.getColumnWidth(column, set.get());
         const int64_t tableTwips = columnWidthToTwips(width, section_.metrics);
         const double scale =
-            tableTwips > 0 && !options_.legacy ? std::min(1.0, static_cast<double>(options_.pageWidth) / tableTwips) : 1.0;
+            tableTwips > 0 && !options_.legacy
+                ? std::min(1.0, static_cast<double>(options_.pageWidth) / static_cast<double>(tableTwips))
+                : 1.0;
         section_.record.tableScale = static_cast<float>(scale);
         std::vector<int64_t> grid;
         for (int32_t column = 0; column < columns; ++column) {
@@ -169,7 +172,8 @@ private:
 
     int64_t scaledTwips(int32_t width) const
     {
-        return columnWidthToTwips(static_cast<int64_t>(std::trunc(width * section_.record.tableScale)), section_.metrics);
+        return columnWidthToTwips(
+            static_cast<int64_t>(std::trunc(static_cast<float>(width) * section_.record.tableScale)), section_.metrics);
     }
 
     DocxSection& section_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Narrow.h"
 #include "core/String.h"
 
 namespace tabra {
@@ -32,7 +33,9 @@ std::u16string WordSectionRecord::paragraphStyleId(const CellFormat& format)
 {
     auto known = paragraphStyles.find(format);
     if (known == paragraphStyles.end())
-        known = paragraphStyles.emplace(makeRef<CellFormatHolder>(format), static_cast<int32_t>(paragraphStyles.size())).first;
+        known =
+            paragraphStyles.emplace(makeRef<CellFormatHolder>(format), core::narrow<int32_t>(paragraphStyles.size()))
+                .first;
     return paragraphStyleId(known->second);
 }
 

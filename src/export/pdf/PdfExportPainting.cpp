@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Environment.h"
+#include "core/Narrow.h"
 #include "core/Settings.h"
 #include "export/pdf/PdfExporter.h"
 #include "export/pdf/PdfPagePainter.h"
@@ -179,7 +180,7 @@ ContentPainterOptions pdf::exportPaintingOptions(ITabraDocument& document, bool 
     painting.language = document.getCurrentLanguage();
     painting.backgroundPicture = backgroundImageOf(document);
     const auto [tableWidth, usedRows] = document.getTableSize();
-    painting.viewExtent = core::Point{static_cast<int32_t>(tableWidth), usedRows};
+    painting.viewExtent = core::Point{core::narrow<int32_t>(tableWidth), usedRows};
     return painting;
 }
 
@@ -259,7 +260,7 @@ void PDFExporter::paintDocument(size_t index, const ExportOptions& options)
         setup.request.placementAlternation =
             integerPrintSetting(document, kPrintPagePlacementAlternation, kDefaultPagePlacementAlternation);
         setup.request.duplex = duplexPrintingOf(document);
-        setup.documentIndex = static_cast<int32_t>(index);
+        setup.documentIndex = core::narrow<int32_t>(index);
         setup.pdfaLevel = pagePainter_->pdfaLevel();
         setup.blackAndWhite = blackAndWhite;
         setup.rightToLeft = pagePainter_->isRightToLeft();

@@ -2,12 +2,13 @@
 // object refer only to objects written before it, except the pages the pages tree reserves.
 
 #include "core/BinaryDataValue.h"
+#include "core/Narrow.h"
 #include "export/pdf/PdfCatalog.h"
 #include "export/pdf/PdfExporter.h"
 #include "export/pdf/PdfPagePainter.h"
-#include "export/pdf/PdfPaintedResources.h"
 #include "export/pdf/PdfPageWidgets.h"
 #include "export/pdf/PdfPages.h"
+#include "export/pdf/PdfPaintedResources.h"
 #include "model/interface/IPdfAttachments.h"
 #include "model/settings/PrintSettingValues.h"
 #include "pdf/PdfObjects.h"
@@ -56,7 +57,7 @@ void PDFExporter::writeDocument(core::IByteStream* output, const ExportOptions& 
 
     state_.nextObjectNumber = 1;
     const pdf::PageResourceObjects objects =
-        pdf::writePaintedResources(state_, output, painter, static_cast<int32_t>(documents_.size()), level);
+        pdf::writePaintedResources(state_, output, painter, core::narrow<int32_t>(documents_.size()), level);
 
     pdf::CatalogOptions catalog;
     catalog.printOnOpen = options.printOnOpen;

@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "core/FileSystem.h"
+#include "core/Narrow.h"
 #include "core/TempFiles.h"
 #include "export/pdf/PdfPagePainter.h"
 #include "layout/painter/ITabraContentPainter.h"
@@ -61,7 +62,7 @@ void PDFExporter::pointPainterAt(size_t index)
     ITabraDocument& document = *documents_[index];
     ITabraLayouter& layouter = *layouters_[index];
     PDFPagePainter& painter = *pagePainter_;
-    painter.setDocumentIndex(static_cast<int32_t>(index));
+    painter.setDocumentIndex(core::narrow<int32_t>(index));
     painter.setDocument(&document);
     painter.setPaginator(paginators_[paginators_.size() - documents_.size() + index].get());
     painter.setLayouter(&layouter);

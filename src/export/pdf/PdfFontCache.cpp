@@ -4,6 +4,7 @@
 
 #include "core/Exception.h"
 #include "core/FontResolver.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "model/common/TextUtilities.h"
 #include "pdf/PdfWriterText.h"
@@ -98,7 +99,7 @@ bool registerGlyph(FontCacheEntry& entry, uint16_t glyph, GlyphCodeRule rule, st
         return known == entry.unicode.end() ? text.empty() : known->second == text;
     }
     entry.glyphs.push_back(glyph);
-    code->second = rule == GlyphCodeRule::position ? static_cast<int32_t>(entry.glyphs.size()) : glyph;
+    code->second = rule == GlyphCodeRule::position ? core::narrow<int32_t>(entry.glyphs.size()) : glyph;
     if (text.empty()) return true;
     if (text.size() > kMaxGlyphTextUnits) return false;
     entry.unicode.emplace(glyph, text);

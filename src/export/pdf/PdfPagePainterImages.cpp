@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Environment.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfImageExtraction.h"
@@ -123,7 +124,7 @@ int32_t PDFPagePainter::imageNumberOf(IUnknown* image, core::Point sourceOrigin,
         const uint32_t number = addImage(pdf::extractImage(*picture, source, how));
         found = imageNumbers_.emplace(std::move(key), number).first;
     }
-    return static_cast<int32_t>(found->second);
+    return core::narrow<int32_t>(found->second);
 }
 
 void PDFPagePainter::placeImage(uint32_t number, const core::Rect& rect, uint32_t sizeMode, std::string& content,
@@ -196,8 +197,8 @@ int32_t PDFPagePainter::drawImage(IUnknown* image, core::Point position, core::S
     if (givesUpApart()) return -1;
     const int32_t number = imageNumberOf(image, sourceOrigin, sourceSize);
     if (number < 0) return -1;
-    const core::Rect rect{position.x, position.y, static_cast<int32_t>(int64_t{position.x} + size.cx),
-                          static_cast<int32_t>(int64_t{position.y} + size.cy)};
+    const core::Rect rect{position.x, position.y, core::narrow<int32_t>(int64_t{position.x} + size.cx),
+                          core::narrow<int32_t>(int64_t{position.y} + size.cy)};
     placeImage(static_cast<uint32_t>(number), rect, kFillRectangle, content, addToCurrent, deviceUnits);
     return number;
 }

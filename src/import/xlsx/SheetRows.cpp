@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Narrow.h"
 #include "import/xlsx/CellReferences.h"
 #include "import/xlsx/SharedStrings.h"
 #include "import/xlsx/XlsxLimits.h"
@@ -117,7 +118,7 @@ void SheetRowParser::readCell(excel::XmlPartReader& part, ParsedRow& row, uint32
         const std::optional<ContentRecord::InlineTextView> entry = shared.inlineText();
         const std::optional<uint32_t> runFont = strings.runFontOf(*index);
         return text(entry ? entry->text.units(widened_) : std::u16string_view(), kAlignLeft, &shared, true,
-                    runFont ? static_cast<int32_t>(*runFont) : -1);
+                    runFont ? core::narrow<int32_t>(*runFont) : -1);
     }
     case CellType::Text: return text(value_, kAlignLeft, nullptr, true);
     case CellType::Error: return text(value_, kAlignCenter, nullptr, false);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Environment.h"
+#include "core/Narrow.h"
 #include "model/common/TabraException.h"
 #include "model/content/FormatPairView.h"
 #include "model/format/CellFormat.h"
@@ -97,7 +98,7 @@ int32_t ColumnPartitioner::minimalTextWidth(int32_t row, int32_t column)
     document_->getEffectiveCellFormat(row, column, format, false, false);
     uint32_t angle = 0;
     format.getProperty(kPropTextOrientation, angle);
-    const int32_t indent = static_cast<int32_t>(document_->getEffectiveIndent(format, row));
+    const int32_t indent = core::narrow<int32_t>(document_->getEffectiveIndent(format, row));
     const core::Rect laid = measureContext_->layoutText(word, core::Rect{0, 0, 0, 0}, font, kAlignLeft,
                                                         static_cast<int32_t>(angle), true, indent);
     return std::clamp(laid.right - laid.left, 0, cap_);

@@ -7,6 +7,7 @@
 #include "core/ColorContrast.h"
 #include "core/Environment.h"
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "layout/layouter/CellPicturePlacement.h"
 #include "model/area/AreaRef.h"
@@ -174,7 +175,7 @@ std::vector<CompactDocumentBuilder::Band> CompactDocumentBuilder::findBands()
 
 int32_t CompactDocumentBuilder::bandWidth(const Band& band)
 {
-    const auto columns = static_cast<int32_t>(source_->getColumnCountOfRow(band.first));
+    const auto columns = core::narrow<int32_t>(source_->getColumnCountOfRow(band.first));
     int32_t sum = 0;
     for (int32_t column = 0; column < columns; ++column)
         sum = saturatedWidthSum(sum, source_->getColumnWidthOfRow(band.first, column));
@@ -183,7 +184,7 @@ int32_t CompactDocumentBuilder::bandWidth(const Band& band)
 
 void CompactDocumentBuilder::checkRearrangeable(const Band& band)
 {
-    const auto columns = static_cast<int32_t>(source_->getColumnCountOfRow(band.first));
+    const auto columns = core::narrow<int32_t>(source_->getColumnCountOfRow(band.first));
     if (columns > kMaxRearrangedColumns)
         throw core::IllegalArgumentException(u"source", u"tabra", u"CompactDocumentBuilder",
                                              u"a band of " + core::string_ito(columns) +
@@ -195,7 +196,7 @@ void CompactDocumentBuilder::checkRearrangeable(const Band& band)
 void CompactDocumentBuilder::copyBand(const Band& band)
 {
     const core::ComPtr<ColumnSet> sourceSet = source_->getColumnSetOfRow(band.first);
-    const auto columns = static_cast<int32_t>(source_->getColumnCountOfRow(band.first));
+    const auto columns = core::narrow<int32_t>(source_->getColumnCountOfRow(band.first));
     const int32_t rows = band.last - band.first + 1;
     const core::ComPtr<ITabraDocument> temporary = newDocument();
     source_->copyAreaToDocument(temporary.get(), AreaRef(band.first, band.last, sourceSet));
@@ -243,7 +244,7 @@ void CompactDocumentBuilder::copyBandColumnGroups(ColumnSet* sourceSet, ColumnSe
 void CompactDocumentBuilder::placeBandColumnGroups(ColumnSet* sourceSet, const OptimalPartitionBuilder::Groups& groups,
                                                    const std::vector<core::ComPtr<ColumnSet>>& lineSets)
 {
-    const auto columns = static_cast<int32_t>(targets_.size());
+    const auto columns = core::narrow<int32_t>(targets_.size());
     for (const RefPtr<GroupNode>& node : columnGroupsOf(sourceSet)) {
         if (node->begin < 0 || node->end < node->begin || node->end >= columns) continue;
         // The top-level groups that hold the group's first and last columns.
@@ -317,7 +318,7 @@ std::vector<int32_t> CompactDocumentBuilder::collectColumnMinWidths(const Optima
     const auto collect = [&](const auto& self, const ColumnsTreeItem& node) -> void {
         if (node.columnWidths) {
             for (size_t i = 0; i < node.columnWidths->size(); ++i)
-                if (node.first + static_cast<int32_t>(i) < columns)
+                if (node.first + core::narrow<int32_t>(i) < columns)
                     widths[static_cast<size_t>(node.first) + i] = (*node.columnWidths)[i];
         } else if (node.children.empty()) {
             if (node.first < columns) widths[static_cast<size_t>(node.first)] = std::max(node.width(), 1);
@@ -355,9 +356,9 @@ void CompactDocumentBuilder::setLineColumnWidths(const std::vector<const Columns
     }
     for (size_t column = 0; column < widths.size(); ++column) {
         CellFormat format;
-        result_->getColumnFormatOfRow(row, static_cast<int32_t>(column), format);
+        result_->getColumnFormatOfRow(row, core::narrow<int32_t>(column), format);
         format.setProperty(kPropWidth, storedWidth(widths[column]));
-        result_->setColumnFormatOfRow(row, static_cast<int32_t>(column), format);
+        result_->setColumnFormatOfRow(row, core::narrow<int32_t>(column), format);
     }
 }
 
@@ -436,7 +437,7 @@ const CompactColumnHues& CompactDocumentBuilder::columnHues()
     for (int32_t row = band_.first; row <= band_.last; ++row)
         for (size_t column = 0; column < targets_.size(); ++column) {
             CellFormat format;
-            source_->getEffectiveCellFormat(row, static_cast<int32_t>(column), format, false, false);
+            source_->getEffectiveCellFormat(row, core::narrow<int32_t>(column), format, false, false);
             uint32_t index = 0;
             if (!format.getProperty(kPropTextColor, index)) continue;
             const std::optional<uint32_t> rgb = resolvedRgb(*source_, source_->getColor(static_cast<int32_t>(index)));
@@ -629,7 +630,7 @@ void CompactDocumentBuilder::addSeparatorRow(int32_t widest)
 
 void CompactDocumentBuilder::rearrangeBand(const Band& band, const OptimalPartitionBuilder::Groups& groups)
 {
-    const auto columns = static_cast<int32_t>(source_->getColumnCountOfRow(band.first));
+    const auto columns = core::narrow<int32_t>(source_->getColumnCountOfRow(band.first));
     const bool rearranged = std::any_of(groups.begin(), groups.end(), [](const ColumnsTreeItem::Ptr& g) {
         return g->newLine || g->hasMarkedDescendant();
     });
@@ -652,7 +653,7 @@ void CompactDocumentBuilder::rearrangeBand(const Band& band, const OptimalPartit
         int32_t sum = 0;
         for (const int32_t width : widths) sum = saturatedWidthSum(sum, width);
         widest = std::max(widest, sum);
-        lineSets.push_back(freshColumnSet(static_cast<int32_t>(widths.size())));
+        lineSets.push_back(freshColumnSet(core::narrow<int32_t>(widths.size())));
     }
 
     for (int32_t row = band.first; row <= band.last;) {
@@ -707,7 +708,7 @@ void CompactDocumentBuilder::finishGroups()
     for (const bool onColumns : {false, true}) {
         const GroupTree::Nodes& nodes = onColumns ? result_->getColumnGroups().nodes() : result_->getRowGroups().nodes();
         for (size_t i = 0; i < nodes.size(); ++i)
-            if (nodes[i]->collapsed) result_->collapseGroup(onColumns, static_cast<int32_t>(i), false);
+            if (nodes[i]->collapsed) result_->collapseGroup(onColumns, core::narrow<int32_t>(i), false);
     }
 }
 

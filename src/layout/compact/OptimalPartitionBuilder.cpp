@@ -5,6 +5,7 @@
 #include <limits>
 #include <thread>
 
+#include "core/Narrow.h"
 #include "model/drawing/DrawingIndex.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/interface/CellArea.h"
@@ -96,7 +97,7 @@ OptimalPartitionBuilder::Groups OptimalPartitionBuilder::buildColumnsTree(const 
 std::vector<int32_t> OptimalPartitionBuilder::listOptions(const ColumnsTreeItem& group)
 {
     std::vector<int32_t> options{kUnsplit};
-    const auto k = static_cast<int32_t>(group.children.size());
+    const auto k = core::narrow<int32_t>(group.children.size());
     if (group.columnCount() > 1 && group.isSubdividable() && k > 1) {
         options.push_back(k / 2);
         if (k % 2 == 1) options.push_back(k / 2 + 1);
@@ -162,7 +163,7 @@ OptimalPartitionBuilder::LineBreaking OptimalPartitionBuilder::evaluateCombinati
         best[i] = top;
     }
     LineBreaking result{best[0], {}};
-    for (size_t at = n > 0 ? next[0] : n; at < n; at = next[at]) result.breaks.push_back(static_cast<int32_t>(at));
+    for (size_t at = n > 0 ? next[0] : n; at < n; at = next[at]) result.breaks.push_back(core::narrow<int32_t>(at));
     return result;
 }
 
@@ -212,7 +213,7 @@ OptimalPartitionBuilder::SearchResult OptimalPartitionBuilder::findBest(const Gr
 OptimalPartitionBuilder::Groups OptimalPartitionBuilder::partitionBand(int32_t firstRow, int32_t lastRow)
 {
     if (!source_) return {};
-    const auto columns = static_cast<int32_t>(source_->getColumnCountOfRow(firstRow));
+    const auto columns = core::narrow<int32_t>(source_->getColumnCountOfRow(firstRow));
     if (columns <= 0) return {};
     if (!partitioner_.isInitialized()) partitioner_.init(source_, width_);
     Groups groups = buildColumnsTree(core::Rect{0, firstRow, columns - 1, lastRow});

@@ -60,7 +60,7 @@ public:
         sweep = std::clamp(sweep, -kFullTurn, kFullTurn);
         const double rx = width / 2.0, ry = height / 2.0, cx = x + rx, cy = y + ry;
         const int curves = std::max(1, int(std::ceil(std::fabs(sweep) / kMaxCurveSweep)));
-        const double step = sweep / curves * std::numbers::pi / 180.0;
+        const double step = sweep / static_cast<float>(curves) * std::numbers::pi / 180.0;
         // The control points of a curve through a step of angle lie k along the tangents.
         const double k = 4.0 / 3.0 * std::tan(step / 4.0);
         double a = start * std::numbers::pi / 180.0;

@@ -1,6 +1,7 @@
 #include "layout/layouter/TabraLayouter.h"
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/WideMulDiv.h"
 #include "model/measure/IMeasureContext.h"
@@ -143,15 +144,15 @@ int32_t TabraLayouter::scaledHeaderLength(int32_t base)
 int32_t TabraLayouter::horizontalDevice(int64_t documentLength)
 {
     const ZoomScale& z = metrics();
-    return core::MulDiv(static_cast<int32_t>(documentLength), heldInt32(int64_t{z.horizontalResolution} * z.effectiveScale),
-                        kDocumentUnitsPercent);
+    return core::MulDiv(core::narrow<int32_t>(documentLength),
+                        heldInt32(int64_t{z.horizontalResolution} * z.effectiveScale), kDocumentUnitsPercent);
 }
 
 int32_t TabraLayouter::verticalDevice(int64_t documentLength)
 {
     const ZoomScale& z = metrics();
-    return core::MulDiv(static_cast<int32_t>(documentLength), heldInt32(int64_t{z.verticalResolution} * z.effectiveScale),
-                        kDocumentUnitsPercent);
+    return core::MulDiv(core::narrow<int32_t>(documentLength),
+                        heldInt32(int64_t{z.verticalResolution} * z.effectiveScale), kDocumentUnitsPercent);
 }
 
 int32_t TabraLayouter::verticalDocument(int32_t deviceLength)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "layout/layouter/ColumnGeometryVersion.h"
 #include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/TabraLayouter.h"
@@ -49,7 +50,7 @@ int32_t TabraLayouter::stretchedWidth(int32_t column, ColumnSet* set)
 
 void TabraLayouter::stretchColumnSet(ColumnSet* set)
 {
-    const auto count = static_cast<int32_t>(document().getColumnCount(set));
+    const auto count = core::narrow<int32_t>(document().getColumnCount(set));
     checkLaidOutLine(int64_t{count} - 1, u"column");
     std::vector<int32_t> autoColumns;
     int64_t fixed = 0;
@@ -85,7 +86,7 @@ int32_t TabraLayouter::getRemainingStretchWidth(ColumnSet* set)
 {
     core::ComPtr<ColumnSet> holder;
     set = setOrDefault(set, holder);
-    const auto count = static_cast<int32_t>(document().getColumnCount(set));
+    const auto count = core::narrow<int32_t>(document().getColumnCount(set));
     checkLaidOutLine(int64_t{count} - 1, u"column");
     int64_t fixed = 0;
     for (int32_t column = 0; column < count; ++column)
@@ -110,7 +111,7 @@ std::vector<int64_t>& TabraLayouter::columnLefts(ColumnSet* set, int32_t column)
     if (index >= lefts.capacity()) lefts.reserve(std::max(index + kColumnCacheReserve, lefts.capacity() + lefts.capacity() / 2));
     if (lefts.empty()) lefts.push_back(0);
     while (lefts.size() <= index) {
-        const auto previous = static_cast<int32_t>(lefts.size()) - 1;
+        const auto previous = core::narrow<int32_t>(lefts.size()) - 1;
         lefts.push_back(lefts.back() + columnStep(set, previous));
     }
     return lefts;
@@ -237,10 +238,10 @@ int32_t TabraLayouter::columnAtX(ColumnSet* set, int32_t x)
         const std::vector<int64_t>& lefts = found->second;
         const auto hit = std::lower_bound(lefts.begin(), lefts.end(), position);
         if (hit != lefts.end()) {
-            const auto index = static_cast<int32_t>(hit - lefts.begin());
+            const auto index = core::narrow<int32_t>(hit - lefts.begin());
             return settleColumn(set, x, *hit == position ? index : index - 1);
         }
-        column = static_cast<int32_t>(lefts.size()) - 1;
+        column = core::narrow<int32_t>(lefts.size()) - 1;
         sum = lefts.back() + columnStep(set, column);
     } else {
         sum = columnStep(set, 0);
@@ -287,7 +288,7 @@ void TabraLayouter::setVisibleExtent(int32_t width)
     visibleWidthUnits_ = z.fixedCharWidth == 0 ? 0 : heldInt32(int64_t{document} * kWidthUnitsPerCharacter / z.fixedCharWidth);
     bool stretchedSets = false;
     for (ColumnSet* set : document_ ? document_->getColumnSetSummary().sets : std::set<ColumnSet*>{}) {
-        const auto count = static_cast<int32_t>(document_->getColumnCount(set));
+        const auto count = core::narrow<int32_t>(document_->getColumnCount(set));
         bool hasAutoWidth = false;
         for (int32_t column = 0; column < std::min(count, kLastLaidOutLine + 1) && !hasAutoWidth; ++column)
             hasAutoWidth = document_->isColumnAutoWidth(column, set);

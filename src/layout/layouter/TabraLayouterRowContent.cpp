@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/MergedBlockFill.h"
 #include "layout/layouter/RowFontHeights.h"
@@ -113,7 +114,7 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
         if (placed != core::Size{}) raise(placed.cy + 2 * getFrameWidth(getPictureSizeMode(columnFormat)));
     }
     if (showsPicture(format)) {
-        const int32_t count = static_cast<int32_t>(doc.getColumnCount(set));
+        const int32_t count = core::narrow<int32_t>(doc.getColumnCount(set));
         const core::Size placed = placePicture(format, {columnWidthOfRow(row, count + 1), 0}, true);
         if (placed != core::Size{}) raise(placed.cy + 2 * getFrameWidth(getPictureSizeMode(format)));
     }
@@ -197,9 +198,9 @@ int32_t TabraLayouter::cellContentHeight(int32_t row, int32_t column, ColumnSet*
 
     const bool pictureOwnHeight = mode != kSizeModeStretch && mode != kSizeModeTile && mode != kSizeModeTextLine;
     if (measure) {
-        const core::Rect laidOut = measureContext_->layoutText(text, {0, 0, measuringWidth, currentHeight}, font,
-                                                               static_cast<int32_t>(alignment), orientation, !block,
-                                                               static_cast<int32_t>(doc.getEffectiveIndent(format, row)));
+        const core::Rect laidOut = measureContext_->layoutText(
+            text, {0, 0, measuringWidth, currentHeight}, font, static_cast<int32_t>(alignment), orientation, !block,
+            core::narrow<int32_t>(doc.getEffectiveIndent(format, row)));
         const int32_t textHeight = laidOut.height();
         if (textBesidePicture(position)) return std::max(textHeight, pictureOwnHeight ? picture.cy : 0);
         if ((verticalAlignment == kAlignTop && position == kTextAbove) ||
@@ -246,9 +247,9 @@ int32_t TabraLayouter::mergedBlockHeight(const core::Rect& cells)
         if (block || doc.countTextLines(text) >= 2) {
             core::Font font;
             doc.resolveCellFont(format, font);
-            textHeight = measureContext_->layoutText(text, {0, 0, width, 0}, font, static_cast<int32_t>(alignment),
-                                                     orientation, !block,
-                                                     static_cast<int32_t>(doc.getEffectiveIndent(format, cells.top)))
+            textHeight = measureContext_
+                             ->layoutText(text, {0, 0, width, 0}, font, static_cast<int32_t>(alignment), orientation,
+                                          !block, core::narrow<int32_t>(doc.getEffectiveIndent(format, cells.top)))
                              .height();
         }
     }

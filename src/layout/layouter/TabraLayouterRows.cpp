@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "layout/layouter/LayoutLimits.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "layout/layouter/WideMulDiv.h"
@@ -78,7 +79,7 @@ int64_t TabraLayouter::rowTopIn(std::vector<int64_t>& tops, int32_t start, int32
     if (offset >= tops.capacity()) tops.reserve(grownSize(offset, tops.capacity()));
     if (tops.empty()) tops.push_back(0);
     while (tops.size() <= offset) {
-        const int32_t previous = start + static_cast<int32_t>(tops.size()) - 1;
+        const int32_t previous = start + core::narrow<int32_t>(tops.size()) - 1;
         tops.push_back(tops.back() + rowHeightDevice(previous));
     }
     return tops[offset];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Graphics.h"
+#include "core/Narrow.h"
 #include "layout/painter/IPaintTarget.h"
 #include "layout/render/TextBlanks.h"
 #include "model/measure/LineBreaker.h"
@@ -97,7 +98,7 @@ Stretched stretchedLine(std::u16string_view line, bool trimEnd)
     if (trimEnd)
         while (end > out.lead && isBlank(line[end - 1])) --end;
     out.shown.assign(line.substr(out.lead, end - out.lead));
-    out.breaks = static_cast<int32_t>(std::count_if(out.shown.begin(), out.shown.end(), isBlank));
+    out.breaks = core::narrow<int32_t>(std::count_if(out.shown.begin(), out.shown.end(), isBlank));
     std::replace(out.shown.begin(), out.shown.end(), kNoBreakSpace, kBlank);
     return out;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Line.h"
+#include "core/Narrow.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "model/common/TabraException.h"
 #include "model/content/ContentRecord.h"
@@ -322,8 +323,8 @@ void TabraContentPainter::paintDrawingText(DrawingItem& drawing, const CellForma
     format.getProperty(kPropTextPlacement, placement);
     const bool wrap = placement == kPlacementAutomatic || placement == kPlacementWrap;
     const int32_t row = std::min(drawing.getAnchor().first.row, drawing.getAnchor().second.row);
-    paintCellText(text, shown, rect, wrap, &rect,
-                  static_cast<int32_t>(document_->getEffectiveIndent(format, row)), resolveTextColor(format));
+    paintCellText(text, shown, rect, wrap, &rect, core::narrow<int32_t>(document_->getEffectiveIndent(format, row)),
+                  resolveTextColor(format));
     if (document_->isCellMarkedIncomplete(FormatPairView(&content, &format)))
         target_->drawMarkLine(rect.left + 2, rect.bottom - 3, rect.width() - 3, options_.markColor, false);
 }

@@ -3,6 +3,7 @@
 // to the paint rectangle.
 #include <algorithm>
 
+#include "core/Narrow.h"
 #include "layout/painter/PainterLimits.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "model/content/FormatPairView.h"
@@ -142,8 +143,8 @@ bool TabraContentPainter::paintTextOfCell(int32_t row, int32_t column, const cor
     if (text.empty() || placed.width() <= 0 || placed.height() <= 0) return false;
     uint32_t color = resolveTextColor(format);
     if (options_.cellHooksEnabled && cellHooks_) color = cellHooks_->textColor(column, row, color);
-    paintCellText(text, format, placed, false, &clipped, static_cast<int32_t>(document_->getEffectiveIndent(format, row)),
-                  color);
+    paintCellText(text, format, placed, false, &clipped,
+                  core::narrow<int32_t>(document_->getEffectiveIndent(format, row)), color);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "layout/render/FormatPatternTile.h"
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "core/Picture.h"
 #include "layout/render/IDrawingPainter.h"
 #include "model/format/CellFormat.h"
@@ -15,7 +16,7 @@ constexpr uint32_t kNoFillPattern = 255;
 
 core::Color poolColor(ITabraDocument& document, int64_t index)
 {
-    return index < 0 ? core::Color() : document.getColor(static_cast<int32_t>(index));
+    return index < 0 ? core::Color() : document.getColor(core::narrow<int32_t>(index));
 }
 
 }  // namespace

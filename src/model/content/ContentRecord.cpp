@@ -173,14 +173,14 @@ void ContentRecord::setFormatIndexHigh(uint32_t high)
         // Without its high half the record may return to the inline form; a block that other
         // records share keeps their high half.
         std::optional<InlineContent> content = inlineForm(bits() & ~kFormatIndexHighBit);
-        bits() &= ~kFormatIndexHighBit;
+        clearBits(kFormatIndexHighBit);
         if (content) adoptInline(std::move(*content));
         return;
     }
     if ((bits() & kFormatIndexHighBit) && formatIndexHigh() == high) return;
     expand();
     mutableDetail().formatIndexHigh = high;
-    bits() |= kFormatIndexHighBit;
+    setBits(kFormatIndexHighBit);
 }
 
 std::optional<std::u16string> ContentRecord::toNeutralPlainText(const core::LocalWString& text)
@@ -193,7 +193,7 @@ std::optional<std::u16string> ContentRecord::toNeutralPlainText(const core::Loca
 bool ContentRecord::reset(int property)
 {
     if (!hasProperty(property)) return false;
-    bits() &= ~bit(property);
+    clearBits(bit(property));
     compact();
     if (isInlineForm()) {
         if (property == kText) content_.setText({});
@@ -263,7 +263,7 @@ void ContentRecord::setText(const core::LocalWString& text)
     }
     if (const std::optional<InlineText> single = inlineTextOf(text)) {
         if (!isInlineForm()) {
-            bits() &= ~bit(kText);
+            clearBits(bit(kText));
             compact();
         }
         if (isInlineForm()) {
@@ -271,12 +271,12 @@ void ContentRecord::setText(const core::LocalWString& text)
         } else {
             mutableDetail().text = fullFormText(std::u16string_view(single->text), single->key);
         }
-        bits() |= bit(kText);
+        setBits(bit(kText));
         return;
     }
-    bits() &= ~bit(kText);
+    clearBits(bit(kText));
     expand();
-    bits() |= bit(kText);
+    setBits(bit(kText));
     mutableDetail().text = core::FormattedString(text, false);
 }
 
@@ -287,9 +287,9 @@ void ContentRecord::setTextString(std::u16string_view text)
         return;
     }
     // A parameter text set as one goes to the full form, where it is edited.
-    bits() &= ~bit(kText);
+    clearBits(bit(kText));
     expand();
-    bits() |= bit(kText);
+    setBits(bit(kText));
     mutableDetail().text = core::FormattedString(core::LocalWString(u"", text), false);
 }
 
@@ -299,9 +299,9 @@ void ContentRecord::setFormattedText(const core::FormattedString& text)
         reset(kText);
         return;
     }
-    bits() &= ~bit(kText);
+    clearBits(bit(kText));
     expand();
-    bits() |= bit(kText);
+    setBits(bit(kText));
     mutableDetail().text = text;
 }
 
@@ -319,7 +319,7 @@ void ContentRecord::setTextForLanguage(ContentRecord& r, std::u16string_view lan
     if (block.text.empty()) {
         r.reset(kText);
     } else {
-        r.bits() |= bit(kText);
+        r.setBits(bit(kText));
     }
 }
 
@@ -366,7 +366,7 @@ core::Value ContentRecord::getValue() const
 void ContentRecord::setValue(const core::Value& value)
 {
     if (value.isUndefined()) {
-        bits() &= ~bit(kValue);
+        clearBits(bit(kValue));
         if (isInlineForm()) {
             content_.setValue(core::Value());
         } else {
@@ -375,7 +375,7 @@ void ContentRecord::setValue(const core::Value& value)
         }
         return;
     }
-    bits() |= bit(kValue);
+    setBits(bit(kValue));
     if (isInlineForm()) {
         content_.setValue(value);
     } else {
@@ -392,7 +392,7 @@ const core::TypedValue& ContentRecord::getTypedValue() const noexcept
 void ContentRecord::setTypedValue(const core::TypedValue* value)
 {
     if (!value) {
-        bits() &= ~bit(kTypedValue);
+        clearBits(bit(kTypedValue));
         if (!isInlineForm()) {
             mutableDetail().typedValue = core::TypedValue();
             compact();
@@ -402,7 +402,7 @@ void ContentRecord::setTypedValue(const core::TypedValue* value)
     core::TypedValue copy = *value;  // value may live in the block that a detach replaces
     expand();
     mutableDetail().typedValue = std::move(copy);
-    bits() |= bit(kTypedValue);
+    setBits(bit(kTypedValue));
     compact();
 }
 
@@ -414,7 +414,7 @@ const core::LocalWString& ContentRecord::getNote() const noexcept
 void ContentRecord::setNote(const core::LocalWString& note)
 {
     if (note.empty()) {
-        bits() &= ~bit(kNote);
+        clearBits(bit(kNote));
         if (!isInlineForm()) {
             mutableDetail().note = core::LocalWString();
             compact();
@@ -424,7 +424,7 @@ void ContentRecord::setNote(const core::LocalWString& note)
     core::LocalWString copy = note;
     expand();
     mutableDetail().note = std::move(copy);
-    bits() |= bit(kNote);
+    setBits(bit(kNote));
 }
 
 std::u16string ContentRecord::getDetailParameter() const
@@ -435,7 +435,7 @@ std::u16string ContentRecord::getDetailParameter() const
 void ContentRecord::setDetailParameter(std::u16string_view parameter)
 {
     if (parameter.empty()) {
-        bits() &= ~bit(kDetailParameter);
+        clearBits(bit(kDetailParameter));
         if (!isInlineForm()) {
             mutableDetail().detailParameter.clear();
             compact();
@@ -444,7 +444,7 @@ void ContentRecord::setDetailParameter(std::u16string_view parameter)
     }
     expand();
     mutableDetail().detailParameter = parameter;
-    bits() |= bit(kDetailParameter);
+    setBits(bit(kDetailParameter));
     compact();
 }
 
@@ -456,7 +456,7 @@ std::u16string ContentRecord::getPictureParameter() const
 void ContentRecord::setPictureParameter(ContentRecord& r, std::u16string_view name)
 {
     if (name.empty()) {
-        r.bits() &= ~bit(kPictureParameter);
+        r.clearBits(bit(kPictureParameter));
         if (!r.isInlineForm()) {
             r.mutableDetail().pictureParameter.clear();
             r.compact();
@@ -465,7 +465,7 @@ void ContentRecord::setPictureParameter(ContentRecord& r, std::u16string_view na
     }
     r.expand();
     r.mutableDetail().pictureParameter = name;
-    r.bits() |= bit(kPictureParameter);
+    r.setBits(bit(kPictureParameter));
     r.compact();
 }
 
@@ -477,7 +477,7 @@ core::ComPtr<core::IFile> ContentRecord::getControl() const
 void ContentRecord::setControl(core::IFile* control)
 {
     if (!control) {
-        bits() &= ~bit(kControl);
+        clearBits(bit(kControl));
         if (!isInlineForm()) {
             mutableDetail().control.reset();
             compact();
@@ -486,7 +486,7 @@ void ContentRecord::setControl(core::IFile* control)
     }
     expand();
     mutableDetail().control = core::ComPtr<core::IFile>(control);
-    bits() |= bit(kControl);
+    setBits(bit(kControl));
     compact();
 }
 

@@ -206,9 +206,11 @@ private:
     // The presence bits and the bit of a non-zero format index high half, kept in the content's
     // owner byte.
     uint8_t bits() const noexcept { return content_.ownerBits(); }
-    uint8_t& bits() noexcept { return content_.ownerBits(); }
     static constexpr uint32_t kFormatIndexHighBit = 1u << kPropertyCount;
     static_assert(kFormatIndexHighBit <= UINT8_MAX, "the presence bits and the high half's bit fit their byte");
+    // Sets or clears the bits of mask (presence bits or kFormatIndexHighBit, all within the byte).
+    void setBits(uint32_t mask) noexcept { content_.ownerBits() = static_cast<uint8_t>(bits() | mask); }
+    void clearBits(uint32_t mask) noexcept { content_.ownerBits() = static_cast<uint8_t>(bits() & ~mask); }
 
     // The low half of the format index: the record needs no 8-byte alignment and takes 16 bytes,
     // so a cell (its column and this record) takes 20.

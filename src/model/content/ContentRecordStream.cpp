@@ -208,7 +208,7 @@ void ContentRecord::readListStream(RecordStreamContext& ctx, ContentRecord& r)
         if (!in.getBool()) {
             // A control bit without data stays set, so that writing the record again keeps it.
             r.expand();
-            r.bits() |= bit(kControl);
+            r.setBits(bit(kControl));
         } else if (version >= kEmbeddedControlFrom) {
             r.setControl(copyEmbeddedFile(ctx).get());
         } else {

@@ -60,7 +60,7 @@ void rgbToHsv(core::Numeric& hue, uint8_t& saturation, uint8_t& value, uint8_t r
     const int maximum = std::max({r, g, b});
     const int minimum = std::min({r, g, b});
     value = static_cast<uint8_t>(maximum);
-    saturation = maximum == 0 ? 0 : static_cast<uint8_t>((maximum - minimum) * 255 / maximum);
+    saturation = maximum == 0 ? uint8_t{0} : static_cast<uint8_t>((maximum - minimum) * 255 / maximum);
     if (saturation == 0) {
         hue = core::Numeric();
         return;

@@ -7,6 +7,7 @@
 #include "core/Font.h"
 #include "core/ListStream.h"
 #include "core/ListStreamPersist.h"
+#include "core/Narrow.h"
 #include "core/TypeDomain.h"
 #include "model/area/NamedAreas.h"
 #include "model/document/SheetDocument.h"
@@ -223,23 +224,25 @@ void DocumentListWriter::writeDictionaries()
     // For view, the host's view may replace each font, colour and value type. A picture reference
     // stays a reference: the rendering a view would embed is an object the stream cannot carry.
     IAttachedView* presenter = context_.isForView() ? d.hostView() : nullptr;
-    writeDictionary(context_, kPropFont, [&](core::ListOutStream& o, int32_t i) {
+    writeDictionary(context_, kPropFont, [&](core::ListOutStream& o, int64_t i) {
         core::Font font = d.getFont(static_cast<uint64_t>(i));
         if (presenter) presenter->substituteFont(font);
         core::to_stream(o, font);
     });
-    writeDictionary(context_, kPropFormat, [&](core::ListOutStream& o, int32_t i) {
+    writeDictionary(context_, kPropFormat, [&](core::ListOutStream& o, int64_t i) {
         core::LocalWString text;
         d.getFormatString(text, static_cast<uint64_t>(i)).serialize(o);
     });
-    writeDictionary(context_, kPropValueType, [&](core::ListOutStream& o, int32_t i) {
-        core::TypeDomainPattern pattern = d.getTypePattern(i);
+    writeDictionary(context_, kPropValueType, [&](core::ListOutStream& o, int64_t i) {
+        core::TypeDomainPattern pattern = d.getTypePattern(core::narrow<int32_t>(i));
         if (presenter) presenter->substituteTypePattern(pattern);
         pattern.serialize(o);
     });
-    writeDictionary(context_, kPropControlType, [&](core::ListOutStream& o, int32_t i) { o.putGUID(d.getControlTypeId(i)); });
-    writeDictionary(context_, kPropBorderColor, [&](core::ListOutStream& o, int32_t i) {
-        core::Color color = d.getColor(i);
+    writeDictionary(context_, kPropControlType, [&](core::ListOutStream& o, int64_t i) {
+        o.putGUID(d.getControlTypeId(core::narrow<int32_t>(i)));
+    });
+    writeDictionary(context_, kPropBorderColor, [&](core::ListOutStream& o, int64_t i) {
+        core::Color color = d.getColor(core::narrow<int32_t>(i));
         if (presenter) presenter->substituteColor(color);
         core::to_stream(o, color);
     });
@@ -286,7 +289,7 @@ void DocumentListWriter::writeLaterItems()
     out_.putBeginOfList();
     out_.putUInt64(0);
     out_.putEndOfList();
-    writeDictionary(context_, kPropMask, [&](core::ListOutStream& o, int32_t i) {
+    writeDictionary(context_, kPropMask, [&](core::ListOutStream& o, int64_t i) {
         core::LocalWString text;
         d.getMaskString(text, static_cast<uint64_t>(i)).serialize(o);
     });

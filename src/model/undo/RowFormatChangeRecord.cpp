@@ -1,6 +1,7 @@
 #include "model/undo/RowFormatChangeRecord.h"
 
 #include "core/ListStream.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamContext.h"
@@ -60,7 +61,7 @@ void RowFormatChangeRecord::exchangeRowFormat(ITabraDocument& document)
         document.clearRow(row);
     else
         *document.getOrAddRow(row) = document.addFormat(held);
-    document.setUsedRowCount(static_cast<int32_t>(usedRowCount_));
+    document.setUsedRowCount(core::narrow<int32_t>(usedRowCount_));
 }
 
 void RowFormatChangeRecord::rebind(const UndoHistoryRemap& table) { table.remapFormat(format_); }
@@ -71,7 +72,7 @@ void RowFormatChangeRecord::writeItems(IStreamContext& context) const
     out.putInt(kReserved);
     out.putInt(static_cast<int32_t>(row_));
     CellFormat::writeListStream(context, format_);
-    out.putInt(static_cast<int32_t>(usedRowCount_));
+    out.putInt(core::narrow<int32_t>(usedRowCount_));
 }
 
 void RowFormatChangeRecord::readItems(IStreamContext& context)

@@ -12,6 +12,7 @@
 #include <deque>
 
 #include "core/Com.h"
+#include "core/Narrow.h"
 #include "core/Stream.h"
 #include "model/undo/IChangeLog.h"
 
@@ -46,7 +47,7 @@ public:
     // Drops every step unless a step records or is being replayed.
     void releaseInactive();
 
-    int32_t depth() const noexcept { return static_cast<int32_t>(undo_.size()); }
+    int32_t depth() const { return core::narrow<int32_t>(undo_.size()); }
     // The undo depth of the document as last written; -1 when undoing cannot reach it any more.
     int32_t savedDepth() const noexcept { return savedDepth_; }
     void markDepthSaved() noexcept { savedDepth_ = depth(); }

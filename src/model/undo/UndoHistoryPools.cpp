@@ -6,6 +6,7 @@
 #include "core/Font.h"
 #include "core/ListStream.h"
 #include "core/LocalWString.h"
+#include "core/Narrow.h"
 #include "core/Picture.h"
 #include "core/TypeDomain.h"
 #include "model/format/CellFormat.h"
@@ -62,22 +63,25 @@ void writePartPools(StreamContext& context, ITabraDocument& document)
     // come first.
     const StreamContext::IdMap& formatIds = context.objectIdTable();
     const std::vector<int64_t> formatKeys = keysInIdOrder(formatIds, 0);
-    out.putInt(static_cast<int32_t>(formatKeys.size() - 1));
+    out.putInt(core::narrow<int32_t>(formatKeys.size() - 1));
     for (size_t id = 1; id < formatKeys.size(); ++id)
         CellFormat::writeListStream(context, *document.getFormat(static_cast<uint64_t>(formatKeys[id])));
 
-    const auto index32 = [](int64_t index) { return static_cast<int32_t>(index); };
     writeDictionary(context, kFontKind,
                     [&](core::ListOutStream& o, int64_t i) { core::to_stream(o, document.getFont(static_cast<uint64_t>(i))); });
     writeDictionary(context, kFormatStringKind, [&](core::ListOutStream& o, int64_t i) {
         core::LocalWString text;
         document.getFormatString(text, static_cast<uint64_t>(i)).serialize(o);
     });
-    writeDictionary(context, kValueTypeKind,
-                    [&](core::ListOutStream& o, int64_t i) { document.getTypePattern(index32(i)).serialize(o); });
-    writeDictionary(context, kControlTypeKind,
-                    [&](core::ListOutStream& o, int64_t i) { o.putGUID(document.getControlTypeId(index32(i))); });
-    writeDictionary(context, kColorKind, [&](core::ListOutStream& o, int64_t i) { core::to_stream(o, document.getColor(index32(i))); });
+    writeDictionary(context, kValueTypeKind, [&](core::ListOutStream& o, int64_t i) {
+        document.getTypePattern(core::narrow<int32_t>(i)).serialize(o);
+    });
+    writeDictionary(context, kControlTypeKind, [&](core::ListOutStream& o, int64_t i) {
+        o.putGUID(document.getControlTypeId(core::narrow<int32_t>(i)));
+    });
+    writeDictionary(context, kColorKind, [&](core::ListOutStream& o, int64_t i) {
+        core::to_stream(o, document.getColor(core::narrow<int32_t>(i)));
+    });
     writeDictionary(context, kMaskStringKind, [&](core::ListOutStream& o, int64_t i) {
         core::LocalWString text;
         document.getMaskString(text, static_cast<uint64_t>(i)).serialize(o);

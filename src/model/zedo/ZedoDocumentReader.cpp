@@ -7,6 +7,7 @@
 #include "core/Color.h"
 #include "core/HexText.h"
 #include "core/ListStream.h"
+#include "core/Narrow.h"
 #include "core/Picture.h"
 #include "core/PrintSettings.h"
 #include "core/TypeIds.h"
@@ -466,7 +467,7 @@ void ZedoDocumentReader::finish()
     SheetDocument& d = document_;
     if (!formats_.empty()) {
         FormatSet lookup;
-        for (size_t i = 0; i < formats_.size(); ++i) lookup.emplace(formats_[i], static_cast<int32_t>(i));
+        for (size_t i = 0; i < formats_.size(); ++i) lookup.emplace(formats_[i], core::narrow<int32_t>(i));
         d.formats_.replaceItems(formats_);
         d.formats_.replaceLookup(lookup);
     }

@@ -147,7 +147,7 @@ void StaticFunctionsService::writeHtmlFromTemplate(const ExportDocumentList& doc
     page.writeHead(std::u16string(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML ") + (mode == TemplateMode::Html5 ? u"5.0" : u"4.0") +
                        u" Transitional//EN\">\n",
                    url.file() + u"." + url.ext());
-    int32_t pictureCounter = 0;
+    int64_t pictureCounter = 0;
     for (size_t i = 0; i < documents.size(); ++i) {
         PreparedExport prepared(kSheetLayout);
         prepared.add(documents[i]);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "import/ods/OdsRecords.h"
 #include "model/common/RefCounted.h"
 
@@ -16,7 +17,7 @@ namespace tabra::ods {
 class OdsParagraphList {
 public:
     void add(RefPtr<OdsParagraphRecord> paragraph) { paragraphs_.push_back(std::move(paragraph)); }
-    int32_t count() const noexcept { return static_cast<int32_t>(paragraphs_.size()); }
+    int32_t count() const { return core::narrow<int32_t>(paragraphs_.size()); }
     // Null for an index below 0 or not below the count.
     RefPtr<OdsParagraphRecord> at(int32_t index) const;
     // Whether a paragraph holds text (blanks count).

@@ -1,0 +1,38 @@
+#pragma once
+// Checked narrowing of integers: narrow<T>(value) is value as T when T holds it, and otherwise
+// throws NarrowingError naming the value, where a static_cast would silently wrap or truncate.
+#include <concepts>
+#include <cstdint>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace core {
+
+class NarrowingError : public std::range_error {
+public:
+    using std::range_error::range_error;
+};
+
+namespace detail {
+// The error for a value that does not fit an integer of that many bits and signedness.
+[[noreturn]] void throwNarrowingError(std::intmax_t value, int bits, bool isSigned);
+[[noreturn]] void throwNarrowingError(std::uintmax_t value, int bits, bool isSigned);
+}  // namespace detail
+
+template <std::integral To, std::integral From>
+constexpr To narrow(From value)
+{
+    static_assert(!std::same_as<To, bool> && !std::same_as<From, bool>, "a truth value is not a number to narrow");
+    if (!std::in_range<To>(value)) [[unlikely]] {
+        constexpr int bits = static_cast<int>(sizeof(To)) * 8;
+        if constexpr (std::is_signed_v<From>) {
+            detail::throwNarrowingError(static_cast<std::intmax_t>(value), bits, std::is_signed_v<To>);
+        } else {
+            detail::throwNarrowingError(static_cast<std::uintmax_t>(value), bits, std::is_signed_v<To>);
+        }
+    }
+    return static_cast<To>(value);
+}
+
+}  // namespace core
