@@ -651,6 +651,7 @@ void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSh
     bool sectionOpen = false;
     int32_t sectionFirst = sheet.columnStart;
     int32_t sectionEnd = sheet.columnStart;
+    page.columnViews.clear();
     for (int32_t row = band.firstRow; row < band.endRow; ++row) {
         if (mode == html::kWebClientLayout && document_->isRowHidden(row)) continue;
         const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(row);

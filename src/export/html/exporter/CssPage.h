@@ -10,6 +10,7 @@
 
 #include "core/Com.h"
 #include "core/Guid.h"
+#include "export/html/css/ColumnViewExtents.h"
 #include "export/html/css/CssContext.h"
 #include "export/html/css/DrawingSpans.h"
 #include "export/html/css/HtmlCellBox.h"
@@ -66,6 +67,8 @@ struct CssPage {
     // The row whose cells rowCells holds.
     int32_t cellsRow = -1;
     CellVector* rowCells = nullptr;
+    // The layered layouts: the view extents of the columns of the band sheet being written.
+    html::ColumnViewExtents columnViews;
     // The layered layouts: the cell boxes of the row written last in the band.
     std::vector<html::HtmlCellBox> rowBoxesAbove;
     // The web-client form: the document's background picture lies under the HTML element, moved

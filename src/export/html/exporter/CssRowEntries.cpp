@@ -76,9 +76,39 @@ core::Y4Border borderOf(const core::Y4Line& line)
 
 bool hasStyleEntry(const core::Y4Border& border) noexcept { return border.valueKind == core::kStyleLine; }
 
+// The view extent of one row, taken at its first cell for all its cells.
+struct RowViewExtent {
+    int32_t row = 0;
+    bool taken = false;
+    int32_t top = 0;
+    int32_t bottom = 0;
+};
+
+// The view rectangle of an area of cells, as the layouter's areaRectInView gives it; an area within
+// the row of rowView has the row's extent taken once and its columns' extents as columns holds them.
+core::Rect areaRectInRowView(ITabraLayouter& layouter, html::ColumnViewExtents& columns, ColumnSet* rowSet,
+                             RowViewExtent& rowView, core::Rect area)
+{
+    area.normalize();
+    core::Rect view{};
+    if (area.top != area.bottom || area.top != rowView.row) {
+        layouter.areaRectInView(area, view);
+        return view;
+    }
+    if (!rowView.taken) {
+        layouter.rowRangeExtentInView(rowView.row, rowView.row, &rowView.top, &rowView.bottom);
+        rowView.taken = true;
+    }
+    columns.rangeExtent(layouter, rowSet, area.left, area.right, view.left, view.right);
+    view.top = rowView.top;
+    view.bottom = rowView.bottom;
+    return view;
+}
+
 }  // namespace
 
-// What the steps over one row share: the walk, its output and the row's column set.
+// What the steps over one row share: the walk, its output, the row's column set and, in the layered
+// layouts, the row's view extent.
 struct HtmlCssExporter::RowPass {
     CssPage& page;
     const RowWalk& walk;
@@ -89,6 +119,7 @@ struct HtmlCssExporter::RowPass {
     html::CellSpans borders;
     core::ComPtr<ColumnSet> rowSet;
     int32_t rowColumnCount;
+    RowViewExtent rowView;
 };
 
 // Where one cell lands: its span, the span clipped to the band, and what the span's edge cells give.
@@ -115,7 +146,8 @@ void HtmlCssExporter::buildRowCellEntries(CssPage& page, const RowWalk& walk, ht
                  html::FormatColors(*document_, state_.webView.blackAndWhite),
                  html::CellSpans(*document_, spanOptions, page.spans),
                  std::move(rowSet),
-                 rowColumnCount};
+                 rowColumnCount,
+                 {walk.row, false, 0, 0}};
     out.hasText = false;
     int32_t column = walk.firstColumn;
     while (column < walk.endColumn) column = addCellEntry(pass, column);
@@ -278,11 +310,9 @@ void HtmlCssExporter::layoutEntryBox(RowPass& pass, const CellPlace& place, html
     entry.verticalAlignment =
         alignmentOf(entry.format, walk.rowFormat, *document_, kPropVerticalAlignment, kBottomAlignment);
 
-    core::Rect view{};
-    layouter_->areaRectInView(place.clipped, view);
     html::CellBoxInput box;
     box.area = place.clipped;
-    box.cellRect = view;
+    box.cellRect = areaRectInRowView(*layouter_, pass.page.columnViews, pass.rowSet.get(), pass.rowView, place.clipped);
     const html::TextPaddings paddings =
         html::cellTextPaddings(fontMetrics_, *document_, entry.format, walk.row,
                                html::enlargementFactor(pass.page.context.interfaceVariant, noFontScaling_));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/Environment.h"
@@ -27,6 +28,21 @@
 namespace tabra {
 
 namespace {
+
+// Whether the four units at text are all ASCII and none is a line feed: such units go into the
+// text as they are, one UTF-8 byte each.
+bool plainAsciiQuad(const char16_t* text) noexcept
+{
+    constexpr uint64_t kHighBits = 0xFF80FF80FF80FF80u;
+    constexpr uint64_t kLineFeeds = 0x000A000A000A000Au;
+    constexpr uint64_t kOnes = 0x0001000100010001u;
+    constexpr uint64_t kSigns = 0x8000800080008000u;
+    uint64_t units = 0;
+    std::memcpy(&units, text, sizeof units);
+    if ((units & kHighBits) != 0) return false;
+    const uint64_t feeds = units ^ kLineFeeds;
+    return ((feeds - kOnes) & ~feeds & kSigns) == 0;
+}
 
 constexpr const char* kEncoding = "UTF-8";
 constexpr int32_t kBoldWeight = 500;
@@ -80,6 +96,11 @@ void HtmlWriterBase::appendToOutputText(bool final)
     // Runs of units that stay as they are are copied whole.
     const auto endRun = [&](size_t at) { out.append(text.substr(runStart, at - runStart)); };
     for (size_t i = 0; i < text.size(); ++i) {
+        while (i + 4 <= text.size() && plainAsciiQuad(text.data() + i)) {
+            i += 4;
+            bytes += 4;
+        }
+        if (i == text.size()) break;
         const char16_t c = text[i];
         if (c < 0x80) {
             if (c != u'\n') {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -53,7 +54,10 @@ std::string readBack(const std::u16string& page)
     const std::string base = testing::TempDir() + "cell_markup_" + std::to_string(getpid());
     std::ofstream(base + ".py") << kReader;
     std::ofstream(base + ".html", std::ios::binary) << core::narrow_utf8(page);
-    return test::commandOutput("/usr/bin/python3 " + base + ".py " + base + ".html");
+    std::string output = test::commandOutput("/usr/bin/python3 " + base + ".py " + base + ".html");
+    std::remove((base + ".py").c_str());
+    std::remove((base + ".html").c_str());
+    return output;
 }
 
 TEST(CellMarkupInteropTest, Html5libReadsTableCellsWithFramesAndSpans)

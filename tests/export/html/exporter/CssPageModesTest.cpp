@@ -381,6 +381,18 @@ TEST_F(CssPageModesTest, ATextOutputHoldsWhatTheStreamsBytesReadBackAs)
         EXPECT_EQ(std::count(text.begin(), text.end(), u'\uFFFD'), 2) << "mode " << mode;
         EXPECT_GE(std::count(text.begin(), text.end(), u'\xD83D'), 3001) << "mode " << mode;
 
+        // A limit of exactly the page's UTF-8 length (the stream's bytes after the byte-order mark) holds it.
+        std::u16string exact;
+        {
+            const core::ComPtr<HtmlCssExporter> exactWriter = cssWriter();
+            IHtmlTextOutput& output = *exactWriter;
+            output.setOutputText(document.get(), layout.layouter.get(), &exact, bytes.size() - 3, false, false);
+            IHtmlExporter& exporter = *exactWriter;
+            exporter.setMode(mode);
+            EXPECT_TRUE(exporter.writeDocument(nullptr)) << "mode " << mode;
+        }
+        EXPECT_TRUE(exact == text) << "mode " << mode;
+
         // A page longer than the text may hold in UTF-8 is refused.
         std::u16string cut;
         const core::ComPtr<HtmlCssExporter> shortWriter = cssWriter();
