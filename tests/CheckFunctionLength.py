@@ -16,7 +16,6 @@ FOLDERS = ("src", "platform")
 # Bodies still to be split, as "file: function" under the project root.
 EXCEPTIONS = {
     "src/export/html/css/StylePass.cpp: StylePass::collectCell",
-    "src/export/ods/content/OdsShapeWriter.cpp: OdsShapeWriter::writeShape",
     "src/model/document/SheetDocumentClearing.cpp: SheetDocument::clearArea",
     "src/model/document/SheetDocumentSplitting.cpp: SheetDocument::splitLine",
 }

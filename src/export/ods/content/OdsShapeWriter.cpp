@@ -143,15 +143,17 @@ void OdsShapeWriter::writeAnnotation(XmlWriterSlot& slot, SheetData& sheet, cons
     annotation.end();
 }
 
-void OdsShapeWriter::writeShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry, bool inCell)
+// Where a shape lies on the sheet: its frame from its start and end cells.
+OdsShapeWriter::ShapePlace OdsShapeWriter::placeOf(const SheetData& sheet, const ShapeEntry& entry, bool inCell)
 {
     const GeometryRecord& frame = entry.frameRect;
-    const int64_t startX = leftOf(sheet, entry.startCell.first) + frame.x;
-    const int64_t startY = topOf(sheet, entry.startCell.second) + frame.y;
-    const int64_t endX = leftOf(sheet, entry.endCell.first) + frame.endX;
-    const int64_t endY = topOf(sheet, entry.endCell.second) + frame.endY;
-    const CellFormat* format = sheet.document->getFormat(entry.drawing->getContent().getFormatIndex());
+    return {leftOf(sheet, entry.startCell.first) + frame.x, topOf(sheet, entry.startCell.second) + frame.y,
+            leftOf(sheet, entry.endCell.first) + frame.endX, topOf(sheet, entry.endCell.second) + frame.endY, inCell};
+}
 
+void OdsShapeWriter::addShapeStyle(const SheetData& sheet, const ShapeEntry& entry)
+{
+    const CellFormat* format = sheet.document->getFormat(entry.drawing->getContent().getFormatIndex());
     GraphicStyle style{entry.shapeStyleName, {}};
     addStroke(style.properties, entry);
     uint32_t backColor = 0;
@@ -169,81 +171,69 @@ void OdsShapeWriter::writeShape(XmlWriterSlot& slot, SheetData& sheet, const Sha
         style.properties.emplace_back(u"draw:fill", u"none");
     }
     styles_.push_back(std::move(style));
+}
 
-    const auto position = [&](XmlElementScope& shape) {
-        shape.writeAttribute(u"draw:style-name", entry.shapeStyleName);
-        shape.writeAttribute(u"draw:z-index", core::string_ito(entry.id));
-        shape.writeAttribute(u"svg:x", across(sheet, startX));
-        shape.writeAttribute(u"svg:y", down(startY));
-        shape.writeAttribute(u"svg:width", across(sheet, std::max(frame.width, 1)));
-        shape.writeAttribute(u"svg:height", down(std::max(frame.height, 1)));
-        if (inCell && !entry.endCellAddress.empty()) {
-            shape.writeAttribute(u"table:end-cell-address", entry.endCellAddress);
-            shape.writeAttribute(u"table:end-x", across(sheet, frame.endX));
-            shape.writeAttribute(u"table:end-y", down(frame.endY));
-        }
-    };
+void OdsShapeWriter::writeFrameAttributes(XmlElementScope& shape, const SheetData& sheet, const ShapeEntry& entry,
+                                          const ShapePlace& place)
+{
+    const GeometryRecord& frame = entry.frameRect;
+    shape.writeAttribute(u"draw:style-name", entry.shapeStyleName);
+    shape.writeAttribute(u"draw:z-index", core::string_ito(entry.id));
+    shape.writeAttribute(u"svg:x", across(sheet, place.startX));
+    shape.writeAttribute(u"svg:y", down(place.startY));
+    shape.writeAttribute(u"svg:width", across(sheet, std::max(frame.width, 1)));
+    shape.writeAttribute(u"svg:height", down(std::max(frame.height, 1)));
+    if (place.inCell && !entry.endCellAddress.empty()) {
+        shape.writeAttribute(u"table:end-cell-address", entry.endCellAddress);
+        shape.writeAttribute(u"table:end-x", across(sheet, frame.endX));
+        shape.writeAttribute(u"table:end-y", down(frame.endY));
+    }
+}
 
-    switch (entry.kind) {
-    case kGroupDrawing: {
-        XmlElementScope group(slot, u"draw:g");
-        group.writeAttribute(u"draw:z-index", core::string_ito(entry.id));
-        for (const std::shared_ptr<ShapeEntry>& member : entry.members) {
-            if (!member) continue;
-            // A member lies at its share of the group's frame, from the group's start cell.
-            ShapeEntry placed = *member;
-            placed.startCell = entry.startCell;
-            placed.endCell = entry.startCell;
-            placed.frameRect.endX = placed.frameRect.x + placed.frameRect.width;
-            placed.frameRect.endY = placed.frameRect.y + placed.frameRect.height;
-            placed.endCellAddress.clear();
-            writeShape(slot, sheet, placed, false);
-        }
-        group.end();
-        return;
+void OdsShapeWriter::writeGroup(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry)
+{
+    XmlElementScope group(slot, u"draw:g");
+    group.writeAttribute(u"draw:z-index", core::string_ito(entry.id));
+    for (const std::shared_ptr<ShapeEntry>& member : entry.members) {
+        if (!member) continue;
+        // A member lies at its share of the group's frame, from the group's start cell.
+        ShapeEntry placed = *member;
+        placed.startCell = entry.startCell;
+        placed.endCell = entry.startCell;
+        placed.frameRect.endX = placed.frameRect.x + placed.frameRect.width;
+        placed.frameRect.endY = placed.frameRect.y + placed.frameRect.height;
+        placed.endCellAddress.clear();
+        writeShape(slot, sheet, placed, false);
     }
-    case kLineDrawing: {
-        XmlElementScope line(slot, u"draw:line");
-        line.writeAttribute(u"draw:style-name", entry.shapeStyleName);
-        line.writeAttribute(u"draw:z-index", core::string_ito(entry.id));
-        if (inCell && !entry.endCellAddress.empty()) {
-            line.writeAttribute(u"table:end-cell-address", entry.endCellAddress);
-            line.writeAttribute(u"table:end-x", across(sheet, frame.endX));
-            line.writeAttribute(u"table:end-y", down(frame.endY));
-        }
-        line.writeAttribute(u"svg:x1", across(sheet, startX));
-        line.writeAttribute(u"svg:y1", down(startY));
-        line.writeAttribute(u"svg:x2", across(sheet, endX));
-        line.writeAttribute(u"svg:y2", down(endY));
-        line.end();
-        return;
+    group.end();
+}
+
+void OdsShapeWriter::writeLine(XmlWriterSlot& slot, const SheetData& sheet, const ShapeEntry& entry,
+                               const ShapePlace& place)
+{
+    const GeometryRecord& frame = entry.frameRect;
+    XmlElementScope line(slot, u"draw:line");
+    line.writeAttribute(u"draw:style-name", entry.shapeStyleName);
+    line.writeAttribute(u"draw:z-index", core::string_ito(entry.id));
+    if (place.inCell && !entry.endCellAddress.empty()) {
+        line.writeAttribute(u"table:end-cell-address", entry.endCellAddress);
+        line.writeAttribute(u"table:end-x", across(sheet, frame.endX));
+        line.writeAttribute(u"table:end-y", down(frame.endY));
     }
-    case kRectangleDrawing:
-    case kEllipseDrawing: {
-        if (entry.hasPicture) break;
-        XmlElementScope shape(slot, entry.kind == kEllipseDrawing ? u"draw:ellipse" : u"draw:rect");
-        position(shape);
-        const std::u16string text = drawingText(sheet, *entry.drawing);
-        if (!text.empty()) writeParagraphs(slot, text);
-        shape.end();
-        return;
-    }
-    case kTextDrawing: {
-        XmlElementScope shape(slot, u"draw:frame");
-        position(shape);
-        XmlElementScope box(slot, u"draw:text-box");
-        writeParagraphs(slot, drawingText(sheet, *entry.drawing));
-        box.end();
-        shape.end();
-        return;
-    }
-    default: break;
-    }
-    if (!entry.hasPicture) return;
+    line.writeAttribute(u"svg:x1", across(sheet, place.startX));
+    line.writeAttribute(u"svg:y1", down(place.startY));
+    line.writeAttribute(u"svg:x2", across(sheet, place.endX));
+    line.writeAttribute(u"svg:y2", down(place.endY));
+    line.end();
+}
+
+void OdsShapeWriter::writePictureFrame(XmlWriterSlot& slot, const SheetData& sheet, const ShapeEntry& entry,
+                                       const ShapePlace& place)
+{
     const std::u16string path = storePicture(entry);
     if (path.empty()) return;
     XmlElementScope shape(slot, u"draw:frame");
-    position(shape);
+    writeFrameAttributes(shape, sheet, entry, place);
     shape.writeAttribute(u"draw:name", entry.pictureName);
     XmlElementScope image(slot, u"draw:image");
     image.writeAttribute(u"xlink:href", path);
@@ -252,6 +242,37 @@ void OdsShapeWriter::writeShape(XmlWriterSlot& slot, SheetData& sheet, const Sha
     image.writeAttribute(u"xlink:actuate", u"onLoad");
     image.end();
     shape.end();
+}
+
+void OdsShapeWriter::writeShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry, bool inCell)
+{
+    const ShapePlace place = placeOf(sheet, entry, inCell);
+    addShapeStyle(sheet, entry);
+    switch (entry.kind) {
+    case kGroupDrawing: writeGroup(slot, sheet, entry); return;
+    case kLineDrawing: writeLine(slot, sheet, entry, place); return;
+    case kRectangleDrawing:
+    case kEllipseDrawing: {
+        if (entry.hasPicture) break;
+        XmlElementScope shape(slot, entry.kind == kEllipseDrawing ? u"draw:ellipse" : u"draw:rect");
+        writeFrameAttributes(shape, sheet, entry, place);
+        const std::u16string text = drawingText(sheet, *entry.drawing);
+        if (!text.empty()) writeParagraphs(slot, text);
+        shape.end();
+        return;
+    }
+    case kTextDrawing: {
+        XmlElementScope shape(slot, u"draw:frame");
+        writeFrameAttributes(shape, sheet, entry, place);
+        XmlElementScope box(slot, u"draw:text-box");
+        writeParagraphs(slot, drawingText(sheet, *entry.drawing));
+        box.end();
+        shape.end();
+        return;
+    }
+    default: break;
+    }
+    if (entry.hasPicture) writePictureFrame(slot, sheet, entry, place);
 }
 
 void OdsShapeWriter::writeStyles(XmlWriterSlot& slot) const

@@ -17,6 +17,7 @@ namespace tabra::ods {
 struct ShapeEntry;
 struct SheetData;
 struct XmlWriterSlot;
+class XmlElementScope;
 
 class OdsShapeWriter {
 public:
@@ -31,7 +32,21 @@ public:
     std::vector<std::pair<std::u16string, std::vector<uint8_t>>>& pictures() noexcept { return pictures_; }
 
 private:
+    // A shape's start and end on the sheet, in layout units, and whether it is anchored in a cell.
+    struct ShapePlace {
+        int64_t startX = 0, startY = 0, endX = 0, endY = 0;
+        bool inCell = false;
+    };
     void writeShape(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry, bool inCell);
+    static ShapePlace placeOf(const SheetData& sheet, const ShapeEntry& entry, bool inCell);
+    // The shape's graphic style: its stroke and its fill (a pattern tile, a solid back colour or none).
+    void addShapeStyle(const SheetData& sheet, const ShapeEntry& entry);
+    void writeFrameAttributes(XmlElementScope& shape, const SheetData& sheet, const ShapeEntry& entry,
+                              const ShapePlace& place);
+    void writeGroup(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry);
+    void writeLine(XmlWriterSlot& slot, const SheetData& sheet, const ShapeEntry& entry, const ShapePlace& place);
+    void writePictureFrame(XmlWriterSlot& slot, const SheetData& sheet, const ShapeEntry& entry,
+                           const ShapePlace& place);
     void writeAnnotation(XmlWriterSlot& slot, SheetData& sheet, const ShapeEntry& entry);
     std::u16string storePicture(const ShapeEntry& entry);
     void addStroke(std::vector<std::pair<std::u16string, std::u16string>>& properties, const ShapeEntry& entry);
