@@ -33,12 +33,17 @@ core::ComPtr<ColumnSet> SheetDocument::getWidestColumnSet()
 {
     core::ComPtr<ColumnSet> widest = sheetSets_.defaultSet();
     int64_t widestTotal = 0;
+    uint32_t widestFirstRow = 0;
+    // The summary holds the sets in the order of their addresses: of sets equally wide, the one
+    // whose rows come first wins, so that the choice is the same in every run.
     for (ColumnSet* set : getColumnSetSummary().sets) {
         const int64_t total = totalColumnWidth(*set);
-        if (total > widestTotal) {
-            widest = core::ComPtr<ColumnSet>(set);
-            widestTotal = total;
-        }
+        if (total < widestTotal ||
+            (total == widestTotal && (total == 0 || sheetSets_.firstRowOf(set) >= widestFirstRow)))
+            continue;
+        widest = core::ComPtr<ColumnSet>(set);
+        widestTotal = total;
+        widestFirstRow = sheetSets_.firstRowOf(set);
     }
     return widest;
 }

@@ -240,17 +240,18 @@ TEST_F(SheetDocumentColumnsTest, SetsAreFoundByIdentifier)
     EXPECT_EQ(ColumnSet::from(stranger.getOwner().get()).get(), defaultSet());
 }
 
-TEST_F(SheetDocumentColumnsTest, TheWidestSetHasTheLargestTotalWidthAndTiesKeepTheFirst)
+TEST_F(SheetDocumentColumnsTest, TheWidestSetHasTheLargestTotalWidthAndTiesGoToTheSetWhoseRowsComeFirst)
 {
-    core::ComPtr<ColumnSet> a = setOfRows(0, 0);
+    // b is made after a but holds the earlier row: the choice follows the rows, not the sets' addresses.
+    core::ComPtr<ColumnSet> a = setOfRows(3, 3);
     core::ComPtr<ColumnSet> b = setOfRows(1, 1);
     a->setColumnCount(2);
     b->setColumnCount(2);
-    // Every set sums 2 x 72 = 144, the default set 0: the first of a and b in summary order wins.
-    ColumnSet* first = nullptr;
-    for (ColumnSet* set : document->getColumnSetSummary().sets)
-        if (!first && set != defaultSet()) first = set;
-    EXPECT_EQ(document->getWidestColumnSet().get(), first);
+    // Every set sums 2 x 72 = 144, the default set 0.
+    EXPECT_EQ(document->getWidestColumnSet(), b);
+    core::ComPtr<ColumnSet> c = setOfRows(0, 0);
+    c->setColumnCount(2);
+    EXPECT_EQ(document->getWidestColumnSet(), c);
     setColumnWidth(b.get(), 1, 80);
     EXPECT_EQ(document->getWidestColumnSet(), b);
 
