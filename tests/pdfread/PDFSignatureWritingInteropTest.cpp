@@ -28,6 +28,7 @@
 #include "services/PlatformServices.h"
 #include "support/CaseName.h"
 #include "support/Oracle.h"
+#include "support/OracleFolder.h"
 
 namespace tabra {
 namespace {
@@ -106,7 +107,7 @@ private:
     std::function<void()> meanwhile_;
 };
 
-class PDFSignatureWritingInteropTest : public ::testing::Test {
+class PDFSignatureWritingInteropTest : public ::testing::Test, public tabra::test::OracleFolder {
 protected:
     void SetUp() override
     {
@@ -115,11 +116,9 @@ protected:
         previous_ = core::current_process();
         services::register_platform_services(process_);
         core::set_current_process(&process_);
-        const std::string source = std::string(TABRA_SOURCE_DIR) + "/tests";
-        run("sh '" + source + "/component/pdfreader/make_ca.sh' '" + path("") + "'");
-        run("/usr/bin/python3 '" + source + "/pdfread/make_signing_inputs.py' '" + path("") + "'");
-        run("mkdir '" + path("nss") + "' && certutil -N --empty-password -d 'sql:" + path("nss") +
-            "' && certutil -A -n ca -t CT,C,C -i '" + path("ca.pem") + "' -d 'sql:" + path("nss") + "'");
+        makeCertificateAuthority();
+        makeSigningInputs();
+        makeTrustingNssDatabase();
         core::settings().setSigningCertificateFile(path("signer.pem"));
         core::settings().setSigningKeyFile(path("signer.key"));
         manager_ = ext::create_crypto_manager(path("ca.pem"));
@@ -134,23 +133,6 @@ protected:
         core::set_current_process(previous_);
     }
 
-    std::string path(const std::string& name) const { return core::narrow(folder_.path()) + "/" + name; }
-    static void run(const std::string& command)
-    {
-        const CommandResult result = runCommand(command + " 2>&1");
-        ASSERT_EQ(result.status, 0) << command << "\n" << result.out;
-    }
-    static std::string output(const std::string& command)
-    {
-        const CommandResult result = runCommand(command + " 2>&1");
-        EXPECT_EQ(result.status, 0) << command << "\n" << result.out;
-        return result.out;
-    }
-    static std::string read(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     static std::string bytesOf(core::IByteStream& stream)
     {
         std::string bytes(stream.seek(0, core::SeekOrigin::End), '\0');
@@ -243,7 +225,6 @@ protected:
 private:
     core::ZOKA_Process process_;
     core::ZOKA_Process* previous_ = nullptr;
-    core::TempFolder folder_;
 };
 
 PDFSignatureRequest approval(bool lock = false)

@@ -19,12 +19,13 @@
 #include "services/PlatformServices.h"
 #include "support/LargestAllocation.h"
 #include "support/Oracle.h"
+#include "support/OracleFolder.h"
 
 namespace {
 
 using tabra::test::runCommand;
 
-class CryptoSigningInteropTest : public ::testing::Test {
+class CryptoSigningInteropTest : public ::testing::Test, public tabra::test::OracleFolder {
 protected:
     void SetUp() override
     {
@@ -34,7 +35,7 @@ protected:
             if (tabra::test::runningInCi()) FAIL() << "openssl is missing in CI";
             GTEST_SKIP() << "openssl is not installed";
         }
-        run("sh '" + std::string(TABRA_SOURCE_DIR) + "/tests/component/pdfreader/make_ca.sh' '" + path("") + "'");
+        makeCertificateAuthority();
     }
     void TearDown() override
     {
@@ -45,17 +46,6 @@ protected:
         process_.shutdown();
     }
 
-    std::string path(const std::string& name) const { return core::narrow(folder_.path()) + "/" + name; }
-    static void run(const std::string& command)
-    {
-        const tabra::test::CommandResult result = runCommand(command + " 2>&1");
-        ASSERT_EQ(result.status, 0) << command << "\n" << result.out;
-    }
-    static std::string read(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     static void write(const std::string& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
     void useSigner(const std::string& certificate, const std::string& key = {}, const std::string& passphrase = {})
@@ -90,7 +80,6 @@ protected:
     }
 
     core::ZOKA_Process process_;
-    core::TempFolder folder_;
 };
 
 const std::string kSource = "0123456789<gap>abcdefghij";

@@ -12,7 +12,6 @@
 #include "component/ComponentProcess.h"
 #include "component/pdfreader/PdfReaderTypes.h"
 #include "component/support/ContextCalls.h"
-#include "pdfread/PdfReadFixture.h"
 #include "core/ArrayValue.h"
 #include "core/AsyncCall.h"
 #include "core/Enumerator.h"
@@ -20,14 +19,16 @@
 #include "core/Numeric.h"
 #include "core/Settings.h"
 #include "core/Stream.h"
+#include "core/String.h"
+#include "core/TempFiles.h"
 #include "crypto/CryptoManager.h"
 #include "pdfread/PDFParser.h"
 #include "pdfread/PDFParserException.h"
-#include "core/TempFiles.h"
-#include "core/String.h"
+#include "pdfread/PdfReadFixture.h"
 #include "services/PlatformServices.h"
 #include "support/LargestAllocation.h"
 #include "support/Oracle.h"
+#include "support/OracleFolder.h"
 #include "support/ScriptRun.h"
 
 namespace {
@@ -38,7 +39,7 @@ using tabra::test::callMethod;
 using tabra::test::contextOf;
 using tabra::test::readProperty;
 
-class PdfReaderScriptTest : public tabra::testing::ComponentProcessTest {
+class PdfReaderScriptTest : public tabra::testing::ComponentProcessTest, public tabra::test::OracleFolder {
 protected:
     void registerServices() override { services::register_platform_services(process); }
     void TearDown() override
@@ -48,29 +49,12 @@ protected:
         ComponentProcessTest::TearDown();
     }
 
-    std::string path(const std::string& name) { return core::narrow(folder_.path()) + "/" + name; }
-    static std::string read(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     static std::string sourceFolder() { return std::string(TABRA_SOURCE_DIR) + "/tests/component/pdfreader"; }
 
-    void run(const std::string& command)
-    {
-        const CommandResult result = runCommand(command + " 2>&1");
-        ASSERT_EQ(result.status, 0) << command << "\n" << result.out;
-    }
-    std::string output(const std::string& command)
-    {
-        const CommandResult result = runCommand(command + " 2>&1");
-        EXPECT_EQ(result.status, 0) << command << "\n" << result.out;
-        return result.out;
-    }
     // The run's CA and signer, and the files of make_pdf_fixtures.py.
     void makeFixtures()
     {
-        run("sh '" + sourceFolder() + "/make_ca.sh' '" + path("") + "'");
+        makeCertificateAuthority();
         run("/usr/bin/python3 '" + sourceFolder() + "/make_pdf_fixtures.py' '" + path("") + "'");
     }
     std::string script(const std::string& body)
@@ -86,9 +70,6 @@ protected:
         std::ofstream(path(name), std::ios::binary) << bytes;
         return path(name);
     }
-
-private:
-    core::TempFolder folder_;
 };
 
 TEST_F(PdfReaderScriptTest, AttachmentsOfASplitNameTreeEqualPdfdetach)

@@ -20,6 +20,7 @@
 #include "services/PlatformServices.h"
 #include "support/DocumentContent.h"
 #include "support/Oracle.h"
+#include "support/OracleFolder.h"
 #include "support/PilPicture.h"
 
 namespace tabra {
@@ -28,7 +29,7 @@ namespace {
 using test::CommandResult;
 using test::runCommand;
 
-class PdfVisibleObjectInteropTest : public testing::ComponentProcessTest {
+class PdfVisibleObjectInteropTest : public testing::ComponentProcessTest, public tabra::test::OracleFolder {
 protected:
     void registerServices() override { services::register_platform_services(process); }
     void SetUp() override
@@ -36,25 +37,7 @@ protected:
         ComponentProcessTest::SetUp();
         for (const char* program : {"qpdf", "pdftoppm", "pdftotext"}) TABRA_REQUIRE_ORACLE(program);
         TABRA_REQUIRE_PYTHON_MODULES("pypdf", "pikepdf", "PIL");
-        run("/usr/bin/python3 '" + std::string(TABRA_SOURCE_DIR) + "/tests/pdfread/make_signing_inputs.py' '" + path("") + "'");
-    }
-
-    std::string path(const std::string& name) const { return core::narrow(folder_.path()) + "/" + name; }
-    static void run(const std::string& command)
-    {
-        const CommandResult result = runCommand(command + " 2>&1");
-        ASSERT_EQ(result.status, 0) << command << "\n" << result.out;
-    }
-    static std::string output(const std::string& command)
-    {
-        const CommandResult result = runCommand(command + " 2>&1");
-        EXPECT_EQ(result.status, 0) << command << "\n" << result.out;
-        return result.out;
-    }
-    static std::string read(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        makeSigningInputs();
     }
 
     // Places the object in the file in place; the parser's answer.
@@ -91,8 +74,6 @@ protected:
                       path("raster") + "*.png')[0]).convert('RGB')\nprint(*im.getpixel((" + std::to_string(int(x)) + ", " +
                       std::to_string(int(y)) + ")))\n\"");
     }
-
-    core::TempFolder folder_;
 };
 
 TEST_F(PdfVisibleObjectInteropTest, APictureIsShownInAReadOnlyFieldWhereItWasPlaced)

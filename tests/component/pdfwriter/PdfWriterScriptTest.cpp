@@ -26,6 +26,7 @@
 #include "pdfread/PDFParserException.h"
 #include "services/PlatformServices.h"
 #include "support/Oracle.h"
+#include "support/OracleFolder.h"
 #include "support/ScriptRun.h"
 
 namespace {
@@ -35,7 +36,7 @@ using tabra::test::CommandResult;
 using tabra::test::contextOf;
 using tabra::test::runCommand;
 
-class PdfWriterScriptTest : public tabra::testing::ComponentProcessTest {
+class PdfWriterScriptTest : public tabra::testing::ComponentProcessTest, public tabra::test::OracleFolder {
 protected:
     void registerServices() override { services::register_platform_services(process); }
     void TearDown() override
@@ -44,24 +45,7 @@ protected:
         ComponentProcessTest::TearDown();
     }
 
-    std::string path(const std::string& name) { return core::narrow(folder_.path()) + "/" + name; }
-    static std::string read(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     static std::string sourceFolder() { return std::string(TABRA_SOURCE_DIR) + "/tests/component/pdfwriter"; }
-    void run(const std::string& command)
-    {
-        const CommandResult result = runCommand(command + " 2>&1");
-        ASSERT_EQ(result.status, 0) << command << "\n" << result.out;
-    }
-    std::string output(const std::string& command)
-    {
-        const CommandResult result = runCommand(command + " 2>&1");
-        EXPECT_EQ(result.status, 0) << command << "\n" << result.out;
-        return result.out;
-    }
     void makeFixtures() { run("/usr/bin/python3 '" + sourceFolder() + "/make_update_fixtures.py' '" + path("") + "'"); }
     std::string copy(const std::string& from, const std::string& to)
     {
@@ -129,9 +113,6 @@ protected:
     {
         run("cmp -n $(stat -c%s '" + before + "') '" + before + "' '" + after + "'");
     }
-
-private:
-    core::TempFolder folder_;
 };
 
 const std::string kBinary = [] {

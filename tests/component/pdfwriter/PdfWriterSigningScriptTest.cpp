@@ -24,6 +24,7 @@
 #include "services/PlatformServices.h"
 #include "support/DocumentContent.h"
 #include "support/Oracle.h"
+#include "support/OracleFolder.h"
 #include "support/PilPicture.h"
 
 namespace {
@@ -34,7 +35,7 @@ using tabra::test::contextOf;
 using tabra::test::runCommand;
 using tabra::test::writeProperty;
 
-class PdfWriterSigningScriptTest : public tabra::testing::ComponentProcessTest {
+class PdfWriterSigningScriptTest : public tabra::testing::ComponentProcessTest, public tabra::test::OracleFolder {
 protected:
     void registerServices() override { services::register_platform_services(process); }
     void SetUp() override
@@ -42,11 +43,9 @@ protected:
         ComponentProcessTest::SetUp();
         for (const char* program : {"openssl", "pdfsig", "certutil", "qpdf", "pdftoppm", "pdftotext"}) TABRA_REQUIRE_ORACLE(program);
         TABRA_REQUIRE_PYTHON_MODULES("pypdf", "pikepdf", "PIL");
-        const std::string source = std::string(TABRA_SOURCE_DIR) + "/tests";
-        run("sh '" + source + "/component/pdfreader/make_ca.sh' '" + path("") + "'");
-        run("/usr/bin/python3 '" + source + "/pdfread/make_signing_inputs.py' '" + path("") + "'");
-        run("mkdir '" + path("nss") + "' && certutil -N --empty-password -d 'sql:" + path("nss") +
-            "' && certutil -A -n ca -t CT,C,C -i '" + path("ca.pem") + "' -d 'sql:" + path("nss") + "'");
+        makeCertificateAuthority();
+        makeSigningInputs();
+        makeTrustingNssDatabase();
         core::settings().setSigningCertificateFile(path("signer.pem"));
         core::settings().setSigningKeyFile(path("signer.key"));
         core::settings().setTrustStoreFile(path("ca.pem"));
@@ -58,24 +57,6 @@ protected:
         core::settings().setSigningKeyFile({});
         core::settings().setTrustStoreFile({});
         ComponentProcessTest::TearDown();
-    }
-
-    std::string path(const std::string& name) const { return core::narrow(folder_.path()) + "/" + name; }
-    static void run(const std::string& command)
-    {
-        const CommandResult result = runCommand(command + " 2>&1");
-        ASSERT_EQ(result.status, 0) << command << "\n" << result.out;
-    }
-    static std::string output(const std::string& command)
-    {
-        const CommandResult result = runCommand(command + " 2>&1");
-        EXPECT_EQ(result.status, 0) << command << "\n" << result.out;
-        return result.out;
-    }
-    static std::string read(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     core::ComPtr<core::IContext> create(const GUID& classId)
@@ -120,7 +101,6 @@ protected:
 
 private:
     std::vector<core::ComPtr<core::IValue>> made_;
-    core::TempFolder folder_;
 };
 
 size_t countOf(const std::string& text, const std::string& what)
