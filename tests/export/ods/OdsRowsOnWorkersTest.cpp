@@ -10,9 +10,9 @@
 #include <iterator>
 #include <string>
 
-#include "core/Settings.h"
 #include "export/xls/TallSheet.h"
 #include "export/xls/XlsWorkbookFixture.h"
+#include "support/LayoutThreadsScope.h"
 #include "support/Oracle.h"
 
 namespace tabra {
@@ -22,12 +22,6 @@ using ::testing::HasSubstr;
 
 class OdsRowsOnWorkersTest : public test::XlsWorkbookTest {
 protected:
-    void TearDown() override
-    {
-        core::settings().setLayoutThreads(savedThreads_);
-        test::XlsWorkbookTest::TearDown();
-    }
-
     // The tall sheet with left- and right-aligned texts at and near the seams.
     void makeSheet()
     {
@@ -42,13 +36,13 @@ protected:
 
     std::string packageWith(int32_t threads)
     {
-        core::settings().setLayoutThreads(threads);
+        layoutThreads_.set(threads);
         const std::string path = writeWorkbook("threads" + std::to_string(threads) + ".ods", DocumentFileType::ODS);
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    const int32_t savedThreads_ = core::settings().layoutThreads();
+    test::LayoutThreadsScope layoutThreads_;
 };
 
 TEST_F(OdsRowsOnWorkersTest, WorkersWriteThePackageOfOneThread)

@@ -11,7 +11,7 @@
 
 #include "TallSheet.h"
 #include "XlsWorkbookFixture.h"
-#include "core/Settings.h"
+#include "support/LayoutThreadsScope.h"
 #include "support/Oracle.h"
 
 namespace tabra {
@@ -21,23 +21,17 @@ using ::testing::HasSubstr;
 
 class XlsRowsOnWorkersTest : public test::XlsWorkbookTest {
 protected:
-    void TearDown() override
-    {
-        core::settings().setLayoutThreads(savedThreads_);
-        test::XlsWorkbookTest::TearDown();
-    }
-
     // The workbook of the two tall sheets, written with that many layout threads.
     std::string workbookWith(int32_t threads, const ExportDocumentList& documents)
     {
-        core::settings().setLayoutThreads(threads);
+        layoutThreads_.set(threads);
         const std::string name = "threads" + std::to_string(threads) + ".xls";
         const std::string path = writeWorkbookOf(documents, {u"First", u"Second"}, name);
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    const int32_t savedThreads_ = core::settings().layoutThreads();
+    test::LayoutThreadsScope layoutThreads_;
 };
 
 TEST_F(XlsRowsOnWorkersTest, WorkersWriteTheWorkbookOfARowByRowPass)
@@ -69,7 +63,7 @@ TEST_F(XlsRowsOnWorkersTest, XlrdReadsTheCellsAtTheSeamsOfTheRanges)
 {
     TABRA_REQUIRE_PYTHON_MODULES("xlrd");
     test::makeTallSheet(*document, u"");
-    core::settings().setLayoutThreads(4);
+    layoutThreads_.set(4);
     const std::string book = writeWorkbook("tall.xls");
     const test::CommandResult result = test::runCommand(
         "/usr/bin/python3 -c \"import sys, xlrd\n"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "XlsxWorkbookTest.h"
-#include "core/Settings.h"
 #include "export/xls/TallSheet.h"
+#include "support/LayoutThreadsScope.h"
 #include "support/Oracle.h"
 
 namespace tabra {
@@ -22,16 +22,10 @@ using ::testing::HasSubstr;
 
 class XlsxRowsOnWorkersTest : public test::XlsxWorkbookTest {
 protected:
-    void TearDown() override
-    {
-        core::settings().setLayoutThreads(savedThreads_);
-        test::XlsxWorkbookTest::TearDown();
-    }
-
     // The package of the documents, one sheet each, written with that many layout threads.
     std::string packageWith(int32_t threads, const ExportDocumentList& documents)
     {
-        core::settings().setLayoutThreads(threads);
+        layoutThreads_.set(threads);
         PreparedExport prepared(ExportLayoutOptions{kScreenExportResolution, false, false, true});
         for (ITabraDocument* each : documents) prepared.add(each);
         const core::ComPtr<IXlsxExporter> exporter = process.createObject<IXlsxExporter>(kXlsxExporterClassId);
@@ -46,7 +40,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    const int32_t savedThreads_ = core::settings().layoutThreads();
+    test::LayoutThreadsScope layoutThreads_;
 };
 
 TEST_F(XlsxRowsOnWorkersTest, WorkersWriteThePackageOfARowByRowPass)

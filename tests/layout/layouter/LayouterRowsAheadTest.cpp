@@ -9,7 +9,6 @@
 #include "core/CoreServices.h"
 #include "core/GraphicsServices.h"
 #include "core/LocalWString.h"
-#include "core/Settings.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "model/DocumentTestSupport.h"
 #include "model/area/AreaRef.h"
@@ -19,6 +18,7 @@
 #include "model/format/CellFormatRef.h"
 #include "model/measure/ImportMeasureContext.h"
 #include "model/sheet/ColumnSet.h"
+#include "support/LayoutThreadsScope.h"
 
 namespace tabra {
 namespace {
@@ -27,7 +27,7 @@ constexpr int32_t kRows = 8400;
 
 class LayouterRowsAheadTest : public testing::Test {
 public:
-    LayouterRowsAheadTest() : savedThreads_(core::settings().layoutThreads())
+    LayouterRowsAheadTest()
     {
         core::register_core_services(process_.process());
         core::register_graphics_services(process_.process());
@@ -35,7 +35,6 @@ public:
         measure = createInitializedMeasureContext(nullptr, {96, 96});
         fill();
     }
-    ~LayouterRowsAheadTest() override { core::settings().setLayoutThreads(savedThreads_); }
 
     void putText(int32_t row, int32_t column, const std::u16string& text, int32_t size)
     {
@@ -79,7 +78,7 @@ public:
     // threads.
     std::vector<int32_t> heightsWith(int32_t threads)
     {
-        core::settings().setLayoutThreads(threads);
+        layoutThreads_.set(threads);
         core::ComPtr<ITabraLayouter> layouter;
         EXPECT_EQ(TabraLayouter::creator(nullptr, ITabraLayouter::iid, layouter.putVoid()), S_OK);
         layouter->setDocument(document.get());
@@ -91,7 +90,7 @@ public:
     }
 
     test::CurrentProcess process_;
-    int32_t savedThreads_;
+    test::LayoutThreadsScope layoutThreads_;
     core::ComPtr<ITabraDocument> document;
     core::ComPtr<IMeasureContext> measure;
 };
