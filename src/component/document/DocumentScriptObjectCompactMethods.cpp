@@ -12,8 +12,8 @@
 #include "core/Value.h"
 #include "model/area/AreaRef.h"
 #include "model/common/TabraException.h"
-#include "model/document/ChangeState.h"
 #include "model/services/ComponentServices.h"
+#include "model/undo/ChangeState.h"
 
 namespace tabra {
 

@@ -22,7 +22,7 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 
 SheetDocument::SheetDocument()
     : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), pictures_(*this, pools_),
-      languages_(*this), areaFormats_(*this, sheetSets_, formats_), drawings_(*this)
+      languages_(*this), areaFormats_(*this, sheetSets_, formats_), drawings_(*this), changes_(*this)
 {
     settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();
@@ -146,7 +146,7 @@ void SheetDocument::clearContent()
     }
     releaseInactiveRecorders();
     cellObjects_.clear();
-    undoHistory_.resetSavedDepth();
+    changes_.history().resetSavedDepth();
     areaFormats_.defaultIndex() = 0;
     resetFormatPool();
     addDefaultFormat();

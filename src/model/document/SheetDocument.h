@@ -31,7 +31,6 @@
 #include "model/content/LegacyCellFormat.h"
 #include "model/control/DocumentControls.h"
 #include "model/document/AreaShiftPlan.h"
-#include "model/document/ChangeTracking.h"
 #include "model/document/DocumentFileEntries.h"
 #include "model/document/DocumentHostHandles.h"
 #include "model/document/DocumentPagination.h"
@@ -83,8 +82,8 @@
 #include "model/text/ITemplateParameters.h"
 #include "model/undo/AreaCellsSource.h"
 #include "model/undo/ChangeKinds.h"
+#include "model/undo/DocumentChanges.h"
 #include "model/undo/IChangeLog.h"
-#include "model/undo/UndoHistory.h"
 #include "model/zedo/ZedoElements.h"
 
 namespace tabra {
@@ -126,7 +125,8 @@ class SheetDocument : public SheetDocumentBases,
                       private AreaFormatHost,
                       private DrawingHost,
                       private PictureHost,
-                      private LanguageHost {
+                      private LanguageHost,
+                      private ChangeHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -213,8 +213,8 @@ public:
     void stopChangeTracking() override { markChanged(kMarkEverythingChanged); }
     // Everything changed without fetching the rows first, for a read that replaces them: the row
     // source is let go unless a link factory keeps it.
-    void markAllChanged();
-    void resetChangeTracking() override;
+    void markAllChanged() { changes_.markAllChanged(); }
+    void resetChangeTracking() override { changes_.reset(); }
     bool supportsChangesForm() override { return true; }
     // Set and cleared by the change source; kept as given.
     void suspendChangeTracking() override { changes_.setSuspended(true); }
@@ -284,7 +284,7 @@ public:
     int32_t loadAllRows() override;
     int32_t getUsedRowCount() override { return usedRowCount_; }
     void setUsedRowCount(int32_t count) override;
-    uint32_t getLayoutChangeCount() override { return layoutChangeCount_; }
+    uint32_t getLayoutChangeCount() override { return changes_.layoutChangeCount(); }
     bool getRowCells(int32_t row, CellVector*& out) override;
     bool findCell(int32_t row, int32_t column, FormatPairView& out) override;
     bool findRow(int32_t row, int64_t*& out) override;
@@ -301,9 +301,9 @@ public:
     // ---- Change state --------------------------------------------------------------------------
     uint32_t getChangeState() override { return changes_.state(); }
     void recordChangeKind(uint32_t kind) override { markChanged(kind); }
-    void markCellChanged(int32_t row, int32_t column) override;
+    void markCellChanged(int32_t row, int32_t column) override { changes_.markCell(row, column); }
     ChangedCells& getChangedCells() override { return changes_.changedCells(); }
-    const ColumnSetSummary& getEmptyObjectSet() override;
+    const ColumnSetSummary& getEmptyObjectSet() override { return DocumentChanges::emptyObjectSet(); }
 
     // ---- Views ---------------------------------------------------------------------------------
     void forwardToView(int32_t command, IUnknown* argument) override;
@@ -324,7 +324,7 @@ public:
     core::ComPtr<IPaginator> createView(ITabraDocument* document) override;
     void releaseView() override;
     // Tells the listeners connected at the document's connection point that it changed.
-    void notifyChangeListeners() override;
+    void notifyChangeListeners() override { changes_.tellListeners(); }
     // A new measuring context for this document at screen resolution (96 dpi), with its style
     // design; raises TabraException when none can be made.
     core::ComPtr<IMeasureContext> createMeasureContextForDocument();
@@ -333,22 +333,22 @@ public:
     core::ComPtr<IMeasureContext> getMeasureContext();
 
     // ---- Undo and redo -------------------------------------------------------------------------
-    core::ComPtr<IChangeLog> beginUndoRecord() override;
-    core::ComPtr<IChangeLog> getUndoRecorder() override;
-    core::ComPtr<IChangeLog> getRedoRecorder() override;
-    void undo(IUnknown* argument) override;
-    void redo(IUnknown* argument) override;
-    bool canUndo() override { return undoHistory_.canUndo(); }
-    bool canRedo() override { return undoHistory_.canRedo(); }
-    void dropOldestUndoStep() override;
-    void clearRedo() override { undoHistory_.clearRedo(); }
-    int32_t getSavedUndoDepth() override { return undoHistory_.savedDepth(); }
-    int32_t getUndoDepth() override { return undoHistory_.depth(); }
-    void releaseInactiveRecorders() override;
-    void saveUndoHistory(core::IByteStream& stream) override;
-    void loadUndoHistory(core::IByteStream& stream) override;
+    core::ComPtr<IChangeLog> beginUndoRecord() override { return changes_.beginUndoStep(); }
+    core::ComPtr<IChangeLog> getUndoRecorder() override { return changes_.history().undoRecorder(); }
+    core::ComPtr<IChangeLog> getRedoRecorder() override { return changes_.history().redoRecorder(); }
+    void undo(IUnknown* argument) override { changes_.history().undo(argument); }
+    void redo(IUnknown* argument) override { changes_.history().redo(argument); }
+    bool canUndo() override { return changes_.history().canUndo(); }
+    bool canRedo() override { return changes_.history().canRedo(); }
+    void dropOldestUndoStep() override { changes_.history().dropOldestStep(); }
+    void clearRedo() override { changes_.history().clearRedo(); }
+    int32_t getSavedUndoDepth() override { return changes_.history().savedDepth(); }
+    int32_t getUndoDepth() override { return changes_.history().depth(); }
+    void releaseInactiveRecorders() override { changes_.history().releaseInactive(); }
+    void saveUndoHistory(core::IByteStream& stream) override { changes_.saveHistory(stream); }
+    void loadUndoHistory(core::IByteStream& stream) override { changes_.loadHistory(stream); }
     // The file writers: the document as written is the one at the current undo depth.
-    void markUndoDepthSaved() { undoHistory_.markDepthSaved(); }
+    void markUndoDepthSaved() { changes_.history().markDepthSaved(); }
 
     // ---- Parts of the document as list streams (SheetDocumentParts.cpp) -----------------------------
     // The column sets, drawings (without controls), row groups, merged areas and pictures, without
@@ -1323,9 +1323,9 @@ private:
     // over rows row .. row + count - 1.
     void splitLine(int32_t row, int32_t column, bool byRows, int32_t count);
 
-    // Change marking with a ChangeMark (ChangeState.h); a mark of everything also fetches the rows
-    // and lets go of the row source unless a link factory keeps it.
-    void markChanged(uint32_t kind);
+    // Change marking with a ChangeMark (model/undo/ChangeState.h); a mark of everything also fetches
+    // the rows and lets go of the row source unless a link factory keeps it.
+    void markChanged(uint32_t kind) { changes_.markChanged(kind); }
 
     // Drawings (model/drawing/PlacedDrawings.h).
     void ownGroupMembers(DrawingItem& group) { drawings_.ownGroupMembers(group); }
@@ -1396,12 +1396,21 @@ private:
         registerServiceInDrawings(service, ILanguageService::iid);
     }
 
-    // Undo recording (SheetDocumentUndo.cpp), the one call of every setter that can be undone: the
-    // recorder to record into before the change, or null when none records (no step open, the
-    // step ended, or a step being replayed).
-    core::ComPtr<IChangeLog> activeUndoRecorder();
+    // What the changes ask of the document (model/undo/ChangeHost.h).
+    ITabraDocument& changeDocument() override { return *this; }
+    StreamDocument& changeStreamDocument() override { return *this; }
+    void fetchAllRows() override { loadAllRows(); }
+    void releaseRowSource() override { rowSource_.releaseUnlessLinked(); }
+    core::ListenerList& changeListeners() override { return listeners(); }
+
+    // Undo recording (model/undo/DocumentChanges.h), the one call of every setter that can be
+    // undone: the recorder to record into before the change, or null when none records (no step
+    // open, the step ended, or a step being replayed).
+    core::ComPtr<IChangeLog> activeUndoRecorder() { return changes_.activeRecorder(); }
     // The content of one cell (change kind 1), in an area owned by the row's column set.
-    void recordCellUndo(int32_t row, int32_t column);
+    void recordCellUndo(int32_t row, int32_t column) { changes_.recordCell(row, column); }
+    // A change that moves what the layouters laid out.
+    void countLayoutChange() noexcept { changes_.countLayoutChange(); }
 
     // Rows and cells.
     bool getRowCellsImpl(int32_t row, CellVector*& out, bool loadAll);
@@ -1673,7 +1682,6 @@ private:
     SheetPictures pictures_;
     DocumentLanguages languages_;
     CellObjectMap cellObjects_;
-    uint32_t layoutChangeCount_ = 0;
     StyleSource styleSource_;
     LegacyFontTable legacyFontTable_;
     LegacyFontRefs legacyFontRefs_;
@@ -1692,13 +1700,12 @@ private:
     RowSourceLink rowSource_;
     // True while rows are fetched from the row source.
     bool fetchingRows_ = false;
-    ChangeTracking changes_;
     SheetAreaFormats areaFormats_;
     PlacedDrawings drawings_;
     EmbeddedTables embeddedTables_;
     DocumentControls controls_;
     DocumentProperties properties_;
-    UndoHistory undoHistory_;
+    DocumentChanges changes_;
     DocumentFileEntries* fileEntries_ = nullptr;
 };
 

@@ -9,13 +9,13 @@
 #include "model/common/Saturate.h"
 #include "model/common/TabraException.h"
 #include "model/content/FormatPairView.h"
-#include "model/document/ChangeState.h"
 #include "model/document/FormatImport.h"
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
+#include "model/undo/ChangeState.h"
 
 namespace tabra {
 
@@ -134,7 +134,7 @@ void SheetDocument::putAreaCellsFromDocument(ITabraDocument* source, const AreaR
     const int32_t usedRows = saturatingAdd(source->getUsedRowCount(), out.offset.y);
     if (usedRowCount_ < usedRows) {
         usedRowCount_ = usedRows;
-        ++layoutChangeCount_;
+        countLayoutChange();
         markChanged(kMarkChanged);
     }
     if (out.kind == AreaKind::Table && out.formatMask != 0) putDefaultFormat(out);

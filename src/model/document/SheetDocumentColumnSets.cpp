@@ -37,7 +37,7 @@ void SheetDocument::ensureColumnCount(ColumnSet& set, int32_t count)
     // Growth keeps a valid summary valid.
     sheetSets_.noteColumnCount(SheetColumnSets::columnCountOf(set));
     markChanged(kMarkChanged);
-    ++layoutChangeCount_;
+    countLayoutChange();
 }
 
 void SheetDocument::resizeColumnSet(ColumnSet& set, int32_t count)
@@ -48,7 +48,7 @@ void SheetDocument::resizeColumnSet(ColumnSet& set, int32_t count)
         sheetSets_.invalidateSummary();
     else
         sheetSets_.noteColumnCount(static_cast<uint32_t>(count));
-    if (set.setColumnCount(count)) ++layoutChangeCount_;
+    if (set.setColumnCount(count)) countLayoutChange();
 }
 
 int32_t SheetDocument::getMaxColumnCount()

@@ -425,7 +425,7 @@ void SheetDocument::shiftCellsForInsert(AreaShiftPlan& plan)
         std::reverse(setRows.begin(), setRows.end());
         moveRowColumnSets(setRows, n);
         usedRowCount_ = static_cast<int32_t>(usedRowCount_ + n);
-        ++layoutChangeCount_;
+        countLayoutChange();
         return;
     }
     if (plan.isColumns()) {
@@ -463,7 +463,7 @@ void SheetDocument::shiftCellsForInsert(AreaShiftPlan& plan)
         }
         if (!plan.band && block.top < end) {
             usedRowCount_ = std::max<int32_t>(usedRowCount_, static_cast<int32_t>(end + n));
-            ++layoutChangeCount_;
+            countLayoutChange();
         }
         return;
     }
@@ -498,7 +498,7 @@ void SheetDocument::shiftCellsForDelete(AreaShiftPlan& plan)
         for (ColumnSet* used : getColumnSetSummary().sets) resizeColumnSet(*used, 0);
         resizeColumnSet(*sheetSets_.defaultSet(), 0);
         usedRowCount_ = 0;
-        ++layoutChangeCount_;
+        countLayoutChange();
         return;
     }
     if (plan.isRows()) {
@@ -513,7 +513,7 @@ void SheetDocument::shiftCellsForDelete(AreaShiftPlan& plan)
         for (int32_t row : keysFrom(rows_.rowMap(), int64_t{plan.last} + 1)) moveRow(row, static_cast<int32_t>(row - n));
         moveRowColumnSets(keysFrom(sets, int64_t{plan.last} + 1), -n);
         usedRowCount_ = static_cast<int32_t>(usedRowCount_ - std::min<int64_t>(n, std::max<int64_t>(int64_t{usedRowCount_} - plan.first, 0)));
-        ++layoutChangeCount_;
+        countLayoutChange();
         return;
     }
     if (plan.isColumns()) {

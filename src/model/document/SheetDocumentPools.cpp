@@ -334,7 +334,7 @@ void SheetDocument::compactFormatPool()
             for (const core::ComPtr<DrawingItem>& member : members) visitDrawing(*member);
         }
         // The undo history holds formats that the document may no longer use.
-        undoHistory_.visitFormatIndexes([&visit](uint64_t& index) { visitStored(index, visit); });
+        changes_.history().visitFormatIndexes([&visit](uint64_t& index) { visitStored(index, visit); });
     });
     formats_.compact(users);
 }

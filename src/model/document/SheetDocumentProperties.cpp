@@ -1,11 +1,11 @@
 // Document properties and flags: the settings the host and the scripting properties read and set,
 // the settings taken over from another document, the native file through a byte stream, and a
 // holder of the document.
-#include "model/document/ChangeState.h"
 #include "model/document/SheetDocument.h"
 #include "model/interface/DocumentSettingsView.h"
 #include "model/interface/IDocumentHolder.h"
 #include "model/services/ServiceAccess.h"
+#include "model/undo/ChangeState.h"
 
 namespace tabra {
 

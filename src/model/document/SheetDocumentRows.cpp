@@ -16,7 +16,7 @@ void SheetDocument::coverRow(int32_t row)
     const int32_t count = saturatingAdd(row, 1);
     if (count <= usedRowCount_) return;
     usedRowCount_ = count;
-    ++layoutChangeCount_;
+    countLayoutChange();
     markChanged(kMarkChanged);
 }
 
@@ -157,7 +157,7 @@ void SheetDocument::setUsedRowCount(int32_t count)
     if (count < 0) return;
     markChanged(kMarkChanged);
     if (count == usedRowCount_) return;
-    ++layoutChangeCount_;
+    countLayoutChange();
     usedRowCount_ = count;
 }
 

@@ -7,12 +7,12 @@
 #include "model/area/PutAreaOptions.h"
 #include "model/common/Saturate.h"
 #include "model/common/TabraException.h"
-#include "model/document/ChangeState.h"
 #include "model/document/FormatImport.h"
 #include "model/document/SheetDocument.h"
 #include "model/interface/IDocumentText.h"
 #include "model/settings/PageBreak.h"
 #include "model/sheet/GroupNode.h"
+#include "model/undo/ChangeState.h"
 
 namespace tabra {
 

@@ -5,7 +5,6 @@
 #include <set>
 #include <utility>
 
-#include "model/document/ChangeListeners.h"
 #include "model/document/SheetDocument.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/AttachedView.h"
@@ -31,8 +30,6 @@ void SheetDocument::invalidateViews()
 }
 
 void SheetDocument::forwardToView(int32_t command, IUnknown* argument) { views_.forward(command, argument); }
-
-void SheetDocument::notifyChangeListeners() { tellChangeListeners(listeners()); }
 
 void SheetDocument::refreshViewsFromRow(int32_t row)
 {

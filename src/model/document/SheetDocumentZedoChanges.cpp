@@ -175,7 +175,7 @@ void SheetDocument::readChangesZEDO(IUnknown* serializer, xml2::IXmlReader* read
 void SheetDocument::applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<ChangedCell>& cells,
                             const std::vector<GroupState>& groups)
 {
-    ChangeTracking tracking = changes_;
+    const ChangeTracking tracking = changes_;
     if (part) {
         // The common part leaves the cells in memory as they are: the part's cells give way. The
         // cells are kept aside while the part is taken over, and go back should that fail.
@@ -196,7 +196,7 @@ void SheetDocument::applyChanges(ITabraDocument* part, std::u16string_view partN
             for (auto& [row, kept] : keptCells) rows[row].cells = std::move(kept);
         }
     }
-    changes_ = tracking;
+    changes_.restoreTracking(tracking);
     if (partName == kFullDocument) {
         setDistributedKey({});
         markAllChanged();

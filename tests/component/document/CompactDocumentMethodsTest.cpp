@@ -15,12 +15,12 @@
 #include "core/Numeric.h"
 #include "core/ScriptingInterfaces.h"
 #include "model/area/AreaRef.h"
-#include "model/document/ChangeState.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentChangeTracking.h"
 #include "model/interface/IPeerEquality.h"
 #include "model/services/ComponentServices.h"
+#include "model/undo/ChangeState.h"
 #include "services/PlatformServices.h"
 
 namespace tabra {

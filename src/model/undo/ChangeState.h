@@ -16,10 +16,10 @@ enum ChangeState : uint32_t {
 
 // What markChanged is told; any other kind changes nothing. A document in kChangedEverything stays.
 enum ChangeMark : uint32_t {
-    kMarkChanged = 1,               // a change not recorded cell by cell: 0 becomes 1, 2 becomes 3
-    kMarkCellsChanged = 2,          // 0 becomes 2, 1 becomes 3
-    kMarkChangedIfUnchanged = 3,    // 0 becomes 3; the other states stay
-    kMarkEverythingChanged = 4,     // the state becomes kChangedEverything
+    kMarkChanged = 1,             // a change not recorded cell by cell: 0 becomes 1, 2 becomes 3
+    kMarkCellsChanged = 2,        // 0 becomes 2, 1 becomes 3
+    kMarkChangedIfUnchanged = 3,  // 0 becomes 3; the other states stay
+    kMarkEverythingChanged = 4,   // the state becomes kChangedEverything
 };
 
 }  // namespace tabra

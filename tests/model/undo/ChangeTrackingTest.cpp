@@ -1,5 +1,5 @@
 // The change tracking part of the document: the change state moved by each kind of mark.
-#include "model/document/ChangeTracking.h"
+#include "model/undo/ChangeTracking.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@ ChangeTracking inState(uint32_t state)
     ChangeTracking tracking;
     tracking.reset();
     switch (state) {
-        case kChangedBeyondCells: tracking.mark(kMarkChanged); break;
-        case kChangedCellsOnly: tracking.markCell(1, 1); break;
-        case kChangedCellsAndMore: tracking.mark(kMarkChangedIfUnchanged); break;
-        case kChangedEverything: tracking.markEverything(); break;
-        default: break;
+    case kChangedBeyondCells: tracking.mark(kMarkChanged); break;
+    case kChangedCellsOnly: tracking.markCell(1, 1); break;
+    case kChangedCellsAndMore: tracking.mark(kMarkChangedIfUnchanged); break;
+    case kChangedEverything: tracking.markEverything(); break;
+    default: break;
     }
     EXPECT_EQ(tracking.state(), state);
     return tracking;

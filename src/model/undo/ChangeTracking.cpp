@@ -1,4 +1,4 @@
-#include "model/document/ChangeTracking.h"
+#include "model/undo/ChangeTracking.h"
 
 namespace tabra {
 
@@ -6,16 +6,17 @@ void ChangeTracking::mark(uint32_t kind) noexcept
 {
     if (state_ == kChangedEverything) return;
     switch (kind) {
-        case kMarkChanged:
-            state_ = state_ == kNothingChanged || state_ == kChangedBeyondCells ? kChangedBeyondCells : kChangedCellsAndMore;
-            break;
-        case kMarkCellsChanged:
-            state_ = state_ == kNothingChanged || state_ == kChangedCellsOnly ? kChangedCellsOnly : kChangedCellsAndMore;
-            break;
-        case kMarkChangedIfUnchanged:
-            if (state_ == kNothingChanged) state_ = kChangedCellsAndMore;
-            break;
-        default: break;
+    case kMarkChanged:
+        state_ =
+            state_ == kNothingChanged || state_ == kChangedBeyondCells ? kChangedBeyondCells : kChangedCellsAndMore;
+        break;
+    case kMarkCellsChanged:
+        state_ = state_ == kNothingChanged || state_ == kChangedCellsOnly ? kChangedCellsOnly : kChangedCellsAndMore;
+        break;
+    case kMarkChangedIfUnchanged:
+        if (state_ == kNothingChanged) state_ = kChangedCellsAndMore;
+        break;
+    default: break;
     }
 }
 

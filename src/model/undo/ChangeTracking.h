@@ -1,13 +1,14 @@
 #pragma once
-// The change tracking of a document: its change state (model/document/ChangeState.h), the cells
+// The change tracking of a document: its change state (model/undo/ChangeState.h), the cells
 // changed one by one since tracking was last reset, the current position, the change source's
-// suspension flag and the host's modified mark. The document owns one; what a mark of everything
-// does beyond it (fetching the rows, dropping the row source) is the document's.
+// suspension flag and the host's modified mark: a value that may be kept aside and put back. What
+// a mark of everything does beyond it (fetching the rows, letting go of the row source) is
+// DocumentChanges'.
 #include <cstdint>
 
 #include "core/Geometry.h"
-#include "model/document/ChangeState.h"
 #include "model/interface/ITabraDocumentTypes.h"
+#include "model/undo/ChangeState.h"
 
 namespace tabra {
 
