@@ -5,8 +5,8 @@
 // formats, fonts and border frames applied to areas; the common format of an area's cells and of
 // drawings; and the agreement of two formats on the document's pools.
 //
-// It owns the default format's pool index; the records are the document's format pool, reached
-// directly for reading. The document is reached through its AreaFormatHost.
+// It owns the default format's pool index; the records are the format pool of the document's
+// formats (DocumentFormatStore), reached directly for reading. The document is reached through its AreaFormatHost.
 #include <cstdint>
 
 #include "core/Geometry.h"
@@ -14,7 +14,7 @@
 #include "model/areaformat/AreaFormatHost.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocumentTypes.h"
-#include "model/pool/FormatRecordPool.h"
+#include "model/pool/DocumentFormatStore.h"
 #include "model/sheet/SheetColumnSets.h"
 
 namespace tabra {
@@ -23,8 +23,8 @@ struct MergedFormatKey;
 
 class SheetAreaFormats {
 public:
-    SheetAreaFormats(AreaFormatHost& host, const SheetColumnSets& sets, const FormatRecordPool& formats)
-        : host_(host), sets_(sets), formats_(formats)
+    SheetAreaFormats(AreaFormatHost& host, const SheetColumnSets& sets, const DocumentFormatStore& store)
+        : host_(host), sets_(sets), store_(store)
     {
     }
     SheetAreaFormats(const SheetAreaFormats&) = delete;
@@ -33,7 +33,7 @@ public:
     // ---- Default, row and column formats -------------------------------------------------------
     // The pool index of the default format; the readers of whole documents set it directly.
     int32_t& defaultIndex() noexcept { return defaultIndex_; }
-    const CellFormat& defaultRecord() const { return formats_.get(static_cast<uint64_t>(defaultIndex_)); }
+    const CellFormat& defaultRecord() const { return pool().get(static_cast<uint64_t>(defaultIndex_)); }
     bool findColumnEntry(ColumnSet* set, int32_t column, int64_t*& out);
     bool findColumnEntryOfRow(int32_t row, int32_t column, int64_t*& out);
     bool findColumnFormat(ColumnSet* set, int32_t column, const CellFormat*& out);
@@ -90,7 +90,8 @@ public:
 
 private:
     ITabraDocument& document() { return host_.areaFormatDocument(); }
-    const CellFormat& format(uint64_t index) const { return formats_.get(index); }
+    const FormatRecordPool& pool() const noexcept { return store_.formats(); }
+    const CellFormat& format(uint64_t index) const { return pool().get(index); }
 
     // The default, column and row levels of the cell's effective format (the key's cell level
     // absent); the cell, or null when the row has no cell vector or the cell does not exist.
@@ -103,7 +104,7 @@ private:
 
     AreaFormatHost& host_;
     const SheetColumnSets& sets_;
-    const FormatRecordPool& formats_;
+    const DocumentFormatStore& store_;
     int32_t defaultIndex_ = 0;
 };
 

@@ -41,7 +41,7 @@ bool isNumberType(const core::Value& value) { return value.type().getCLSID() == 
 
 const CellRecord* SheetAreaFormats::effectiveLevels(int32_t row, int32_t column, MergedFormatKey& key)
 {
-    key = MergedFormatKey{.epoch = formats_.epoch(), .defaultIndex = defaultIndex_};
+    key = MergedFormatKey{.epoch = pool().epoch(), .defaultIndex = defaultIndex_};
     int64_t* columnIndex = nullptr;
     if (findColumnEntryOfRow(row, column, columnIndex)) key.columnIndex = *columnIndex;
     ITabraDocument& doc = document();
@@ -73,7 +73,7 @@ void SheetAreaFormats::mergeEffectiveFormat(const MergedFormatKey& key, CellForm
     // Indexes beyond the pool read as the empty record until the pool grows: only a merge of
     // pooled records is remembered.
     const auto pooled = [this](int64_t index) {
-        return index == MergedFormatKey::kAbsentLevel || (index >= 0 && static_cast<uint64_t>(index) < formats_.size());
+        return index == MergedFormatKey::kAbsentLevel || (index >= 0 && static_cast<uint64_t>(index) < pool().size());
     };
     if (!pooled(key.defaultIndex) || !pooled(key.columnIndex) || !pooled(key.rowIndex) || !pooled(key.cellIndex)) {
         mergeLevelsOf(key, out);

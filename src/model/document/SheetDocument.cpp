@@ -21,8 +21,9 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 }
 
 SheetDocument::SheetDocument()
-    : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), pictures_(*this, pools_),
-      languages_(*this), areaFormats_(*this, sheetSets_, formats_), drawings_(*this), changes_(*this)
+    : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_),
+      pictures_(*this, formatStore_), languages_(*this), formatStore_(*this),
+      areaFormats_(*this, sheetSets_, formatStore_), drawings_(*this), changes_(*this)
 {
     settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();
@@ -130,7 +131,7 @@ void SheetDocument::clearContent()
     clearColumnSets();
     clearRowsAndCells();
     removeAllDrawings();
-    pools_.clearContent();
+    formatStore_.pools().clearContent();
     namedAreas_.items().clear();
     groups_.trees().clear();
     printSetup_.verticalPageBreaks().clear();
@@ -158,7 +159,7 @@ void SheetDocument::clearContent()
 
 void SheetDocument::resetFormatPool()
 {
-    formats_.reset();
+    formatStore_.formats().reset();
     settings_.instanceId = core::create_UUID();
     printSetup_.clearParts();
     markChanged(kMarkChanged);

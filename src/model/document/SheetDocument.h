@@ -38,7 +38,6 @@
 #include "model/document/DocumentViews.h"
 #include "model/document/SheetDocumentBases.h"
 #include "model/document/StreamedDocumentLinks.h"
-#include "model/document/StyleSource.h"
 #include "model/drawing/DrawingHost.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/PlacedDrawings.h"
@@ -52,12 +51,12 @@
 #include "model/measure/IMeasureContext.h"
 #include "model/merge/MergeHost.h"
 #include "model/merge/SheetMerges.h"
-#include "model/pool/DocumentPools.h"
+#include "model/pool/DocumentFormatStore.h"
+#include "model/pool/FormatStoreHost.h"
 #include "model/pool/FormatTranslation.h"
 #include "model/pool/PictureHolder.h"
 #include "model/pool/PictureHost.h"
 #include "model/pool/SheetPictures.h"
-#include "model/pool/TypeEntries.h"
 #include "model/range/NamedAreaHost.h"
 #include "model/range/SheetNamedAreas.h"
 #include "model/services/ServiceAccess.h"
@@ -126,7 +125,8 @@ class SheetDocument : public SheetDocumentBases,
                       private DrawingHost,
                       private PictureHost,
                       private LanguageHost,
-                      private ChangeHost {
+                      private ChangeHost,
+                      private FormatStoreHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -802,77 +802,126 @@ public:
     // would cut apart are unmerged first.
     static constexpr int32_t kUnmergeStraddlingVersion = 80307;
 
-    // ---- Value pools ---------------------------------------------------------------------------
-    int32_t addFont(const core::Font& font) override;
-    const core::Font& getFont(uint64_t index) override { return pools_.fonts().get(index, presentation_.remapMode); }
-    int32_t addLine(const core::Y4Line& line) override;
-    core::Y4Line getLine(int32_t index) override { return pools_.lines().get(index); }
-    int32_t addColor(const core::Color& color) override;
-    const core::Color& getColor(int32_t index) override { return pools_.colors().get(index, presentation_.remapMode); }
-    int32_t setGroupsBackColorValue(const core::Color& color) override;
-    int32_t setGroupsColorValue(const core::Color& color) override;
-    int32_t setHeadersBackColorValue(const core::Color& color) override;
-    int32_t setHeadersColorValue(const core::Color& color) override;
+    // ---- Value pools (model/pool/DocumentFormatStore.h) ----------------------------------------
+    int32_t addFont(const core::Font& font) override { return formatStore_.addFont(font); }
+    const core::Font& getFont(uint64_t index) override
+    {
+        return formatStore_.pools().fonts().get(index, presentation_.remapMode);
+    }
+    int32_t addLine(const core::Y4Line& line) override { return formatStore_.addLine(line); }
+    core::Y4Line getLine(int32_t index) override { return formatStore_.pools().lines().get(index); }
+    int32_t addColor(const core::Color& color) override { return formatStore_.addColor(color); }
+    const core::Color& getColor(int32_t index) override
+    {
+        return formatStore_.pools().colors().get(index, presentation_.remapMode);
+    }
+    int32_t setGroupsBackColorValue(const core::Color& color) override
+    {
+        return formatStore_.storeColor(settings_.groupsBackColor, color);
+    }
+    int32_t setGroupsColorValue(const core::Color& color) override
+    {
+        return formatStore_.storeColor(settings_.groupsColor, color);
+    }
+    int32_t setHeadersBackColorValue(const core::Color& color) override
+    {
+        return formatStore_.storeColor(settings_.headersBackColor, color);
+    }
+    int32_t setHeadersColorValue(const core::Color& color) override
+    {
+        return formatStore_.storeColor(settings_.headersColor, color);
+    }
     const core::Color& getGroupsBackColor() override { return getColor(settings_.groupsBackColor); }
     const core::Color& getGroupsColor() override { return getColor(settings_.groupsColor); }
     const core::Color& getHeadersBackColor() override { return getColor(settings_.headersBackColor); }
     const core::Color& getHeadersColor() override { return getColor(settings_.headersColor); }
-    int32_t addFormatString(const core::LocalWString& text) override;
-    core::LocalWString& getFormatString(core::LocalWString& out, uint64_t index) override;
-    int32_t addMaskString(const core::LocalWString& text) override;
-    core::LocalWString& getMaskString(core::LocalWString& out, uint64_t index) override;
-    int32_t addTypePattern(const core::TypeDomainPattern& pattern) override;
+    int32_t addFormatString(const core::LocalWString& text) override { return formatStore_.addFormatString(text); }
+    core::LocalWString& getFormatString(core::LocalWString& out, uint64_t index) override
+    {
+        return out = formatStore_.pools().formatStrings().get(index);
+    }
+    int32_t addMaskString(const core::LocalWString& text) override { return formatStore_.addMaskString(text); }
+    core::LocalWString& getMaskString(core::LocalWString& out, uint64_t index) override
+    {
+        return out = formatStore_.pools().maskStrings().get(index);
+    }
+    int32_t addTypePattern(const core::TypeDomainPattern& pattern) override
+    {
+        return formatStore_.addTypePattern(pattern);
+    }
     const core::TypeDomainPattern& getTypePattern(int32_t index) override
     {
-        return pools_.typePatterns().get(index, presentation_.remapMode);
+        return formatStore_.pools().typePatterns().get(index, presentation_.remapMode);
     }
-    int32_t addControlTypeId(const GUID& id) override;
-    const GUID& getControlTypeId(int32_t index) override { return pools_.controlTypeIds().get(index); }
+    int32_t addControlTypeId(const GUID& id) override { return formatStore_.addControlTypeId(id); }
+    const GUID& getControlTypeId(int32_t index) override { return formatStore_.pools().controlTypeIds().get(index); }
     bool isRemapMode() override { return presentation_.remapMode; }
 
-    // Default colours, legacy font tables, type entries and the style remap (SheetDocumentStyleColors.cpp,
-    // SheetDocumentLegacyTables.cpp, SheetDocumentTypeEntries.cpp, SheetDocumentStyleRemap.cpp).
+    // Default colours, legacy font tables, type entries and the style remap
+    // (model/pool/DocumentFormatStore.h, LegacyFormatTables.h).
     // The platform's back (-10), pattern (-11) and mark (-17) style colours resolved against the
     // document's style design.
-    void getDefaultBackColor(core::Color& out) override;
-    void getDefaultPatternColor(core::Color& out) override;
-    void getDefaultStyleColor(core::Color& out) override;
+    void getDefaultBackColor(core::Color& out) override { formatStore_.resolveStyleColor(out, core::kStyleColorBack); }
+    void getDefaultPatternColor(core::Color& out) override
+    {
+        formatStore_.resolveStyleColor(out, core::kStyleColorText);
+    }
+    void getDefaultStyleColor(core::Color& out) override
+    {
+        formatStore_.resolveStyleColor(out, core::kStyleColorMarks);
+    }
     // The legacy tables as the native writer last built them.
-    LegacyFontTable& getLegacyFontTable() override { return legacyFontTable_; }
-    LegacyFontRefs& getLegacyFontRefs() override { return legacyFontRefs_; }
-    LegacyLineTable& getLegacyLineTable() override { return legacyLineTable_; }
+    LegacyFontTable& getLegacyFontTable() override { return formatStore_.legacy().fonts(); }
+    LegacyFontRefs& getLegacyFontRefs() override { return formatStore_.legacy().fontRefs(); }
+    LegacyLineTable& getLegacyLineTable() override { return formatStore_.legacy().lines(); }
     // The native writer: table gets one LOGFONTA record per distinct face of the font pool (fonts
     // resolved against the style design, in remap mode their substitutes), refs one reference per
     // pool font.
-    void buildLegacyFontTable(LegacyFontTable& table, LegacyFontRefs& refs);
-    // The legacy cell-format layout's view of the document (SheetDocumentLegacyFormat.cpp): the
-    // legacy tables as last built or read; an index outside them gives an empty entry.
-    LegacyFontReference legacyFontReference(int32_t fontIndex) override;
-    uint8_t legacyBorderCode(int32_t lineIndex) override;
-    size_t legacyFontCount() override { return legacyFontTable_.size(); }
-    const LOGFONTA& legacyFont(size_t faceIndex) override;
-    uint32_t resolveColorRgb(int32_t colorIndex) override;
+    void buildLegacyFontTable(LegacyFontTable& table, LegacyFontRefs& refs)
+    {
+        formatStore_.buildLegacyFontTable(table, refs);
+    }
+    // The legacy cell-format layout's view of the document: the legacy tables as last built or
+    // read; an index outside them gives an empty entry.
+    LegacyFontReference legacyFontReference(int32_t fontIndex) override
+    {
+        return formatStore_.legacy().fontReference(fontIndex);
+    }
+    uint8_t legacyBorderCode(int32_t lineIndex) override { return formatStore_.legacy().borderCode(lineIndex); }
+    size_t legacyFontCount() override { return formatStore_.legacy().fonts().size(); }
+    const LOGFONTA& legacyFont(size_t faceIndex) override { return formatStore_.legacy().font(faceIndex); }
+    uint32_t resolveColorRgb(int32_t colorIndex) override { return formatStore_.resolveColorRgb(colorIndex); }
     core::Y4Line resolveLine(int32_t lineIndex) override { return getLine(lineIndex); }
     std::u16string legacyTextLanguage() override { return languages_.settings()->getCurrentLanguage(); }
-    std::u16string plainTextInDocumentLanguage(const core::FormattedString& text) override;
+    std::u16string plainTextInDocumentLanguage(const core::FormattedString& text) override
+    {
+        std::u16string out;
+        return getFormattedText(out, text);
+    }
     // The type entries, refreshed by the attached view first or as they are; and their used
     // subset (entries of a platform primitive type or of a type a type pattern names), computed on
     // its first request and kept.
-    TypeEntryList& getTypeEntries() override;
-    TypeEntryList& getTypeEntriesNoRefresh() override { return typeEntries_.entries(); }
-    TypeEntryList& getUsedTypeEntries() override;
+    TypeEntryList& getTypeEntries() override { return formatStore_.typeEntries(); }
+    TypeEntryList& getTypeEntriesNoRefresh() override { return formatStore_.typeEntriesNoRefresh(); }
+    TypeEntryList& getUsedTypeEntries() override { return formatStore_.usedTypeEntries(); }
     // Takes the substitutes the attached view gives for the pools, serializes the style source,
     // empties the service registry and turns remap mode on.
-    void rebuildStyleRemap() override;
+    void rebuildStyleRemap() override { formatStore_.rebuildStyleRemap(); }
     // The style source object as last serialized; null before the first rebuild with a source.
-    core::ComPtr<core::IByteStream> getSerializedObjectFile() override { return styleSource_.serializedFile(); }
-    ServiceRegistry& getServiceRegistry() override { return styleSource_.services(); }
-    GUID& getStyleSourceClassId() override { return styleSource_.classId(); }
-    ByteString& getStyleSourceData() override { return styleSource_.data(); }
+    core::ComPtr<core::IByteStream> getSerializedObjectFile() override
+    {
+        return formatStore_.styleSource().serializedFile();
+    }
+    ServiceRegistry& getServiceRegistry() override { return formatStore_.styleSource().services(); }
+    GUID& getStyleSourceClassId() override { return formatStore_.styleSource().classId(); }
+    ByteString& getStyleSourceData() override { return formatStore_.styleSource().data(); }
     // Hands the style source's data to its object: an object with list-stream persistence loads
     // the data as its list stream (data it cannot read raises core::ListStreamException); another
     // object, a null one or empty data is left as it is.
-    void readFileVariant2(IUnknown* object, const ByteString& styleSourceData) override;
+    void readFileVariant2(IUnknown* object, const ByteString& styleSourceData) override
+    {
+        DocumentFormatStore::readStyleSourceData(object, styleSourceData);
+    }
 
     // Pictures and the picture context they are bound to (model/pool/SheetPictures.h).
     core::ComPtr<IPictureContext> getPictureContext() override { return pictures_.context(); }
@@ -884,37 +933,37 @@ public:
     uint32_t addPictureFromValue(const core::Value& value) override { return pictures_.addFromValue(value); }
     uint32_t addOrFindPicture(const core::Y4Picture& picture) { return pictures_.addOrFind(picture); }
     uint32_t addPictureFromStream(const core::Y4Picture& picture) override { return addOrFindPicture(picture); }
-    PictureList& getPictures() override { return pools_.pictures().editItems(); }
-    PictureIndex& getPictureIndex() override { return pools_.pictures().editLookup(); }
+    PictureList& getPictures() override { return formatStore_.pools().pictures().editItems(); }
+    PictureIndex& getPictureIndex() override { return formatStore_.pools().pictures().editLookup(); }
     bool refreshPictureEntry(core::Y4Picture& picture, bool flag) { return pictures_.refresh(picture, flag); }
     bool embedPictureReference(core::Y4Picture& picture) { return pictures_.embedReference(picture); }
-    void collectPictureSubstitutes() { pictures_.collectSubstitutes(); }
+    void collectPictureSubstitutes() override { pictures_.collectSubstitutes(); }
 
     // Pools replaced and read wholesale.
-    void setColors(const ColorList& colors) override;
-    void setColorIndex(const ColorIndex& index) override;
-    void setLines(const LineList& lines) override;
+    void setColors(const ColorList& colors) override { formatStore_.setColors(colors); }
+    void setColorIndex(const ColorIndex& index) override { formatStore_.setColorIndex(index); }
+    void setLines(const LineList& lines) override { formatStore_.setLines(lines); }
     // The list-stream loader: appends the lines of the stream's line-pool list unchanged.
-    void readLinePool(IStreamContext& context);
-    void setControlTypeIds(const GuidList& ids) override;
-    void setTypePatterns(const TypePatternList& patterns) override;
-    void setFormatStringIndex(const StringIndex& index) override;
-    void setFormatStrings(const StringList& strings) override;
-    void setMaskStringIndex(const StringIndex& index) override;
-    void setMaskStrings(const StringList& strings) override;
-    void setFonts(const FontList& fonts) override;
-    void setFormats(const FormatList& formats) override;
-    void setFormatIndex(const FormatSet& set) override;
-    ColorList& getColors() override { return pools_.colors().editItems(); }
-    ColorIndex& getColorIndex() override { return pools_.colors().editLookup(); }
-    FontList& getFonts() override { return pools_.fonts().editItems(); }
-    LineList& getLines() override { return pools_.lines().editItems(); }
-    TypePatternList& getTypePatterns() override { return pools_.typePatterns().editItems(); }
-    GuidList& getControlTypeIds() override { return pools_.controlTypeIds().editItems(); }
-    StringIndex& getFormatStringIndex() override { return pools_.formatStrings().editLookup(); }
-    StringList& getFormatStrings() override { return pools_.formatStrings().editItems(); }
-    StringIndex& getMaskStringIndex() override { return pools_.maskStrings().editLookup(); }
-    StringList& getMaskStrings() override { return pools_.maskStrings().editItems(); }
+    void readLinePool(IStreamContext& context) { formatStore_.readLinePool(context); }
+    void setControlTypeIds(const GuidList& ids) override { formatStore_.setControlTypeIds(ids); }
+    void setTypePatterns(const TypePatternList& patterns) override { formatStore_.setTypePatterns(patterns); }
+    void setFormatStringIndex(const StringIndex& index) override { formatStore_.setFormatStringIndex(index); }
+    void setFormatStrings(const StringList& strings) override { formatStore_.setFormatStrings(strings); }
+    void setMaskStringIndex(const StringIndex& index) override { formatStore_.setMaskStringIndex(index); }
+    void setMaskStrings(const StringList& strings) override { formatStore_.setMaskStrings(strings); }
+    void setFonts(const FontList& fonts) override { formatStore_.setFonts(fonts); }
+    void setFormats(const FormatList& formats) override { formatStore_.setFormats(formats); }
+    void setFormatIndex(const FormatSet& set) override { formatStore_.setFormatIndex(set); }
+    ColorList& getColors() override { return formatStore_.pools().colors().editItems(); }
+    ColorIndex& getColorIndex() override { return formatStore_.pools().colors().editLookup(); }
+    FontList& getFonts() override { return formatStore_.pools().fonts().editItems(); }
+    LineList& getLines() override { return formatStore_.pools().lines().editItems(); }
+    TypePatternList& getTypePatterns() override { return formatStore_.pools().typePatterns().editItems(); }
+    GuidList& getControlTypeIds() override { return formatStore_.pools().controlTypeIds().editItems(); }
+    StringIndex& getFormatStringIndex() override { return formatStore_.pools().formatStrings().editLookup(); }
+    StringList& getFormatStrings() override { return formatStore_.pools().formatStrings().editItems(); }
+    StringIndex& getMaskStringIndex() override { return formatStore_.pools().maskStrings().editLookup(); }
+    StringList& getMaskStrings() override { return formatStore_.pools().maskStrings().editItems(); }
 
     // ---- Format-attribute defaults and format comparison (SheetAreaFormats) ----------------------
     bool isDefaultAttributeValue(uint32_t attribute, uint32_t value) override
@@ -923,19 +972,22 @@ public:
     }
     uint64_t compareCellFormat(const CellFormat& a, const CellFormat& b) override { return areaFormats_.compare(a, b); }
 
-    // ---- Format pool ---------------------------------------------------------------------------
-    int32_t addFormat(const CellFormat& format) override;
-    const CellFormat* getFormat(uint64_t index) override { return &formats_.get(index); }
-    int32_t applyRecordFormat(CellFormatRef& handle) override;
-    void applyNewDrawingDefaults(CellFormatRef& handle) override;
+    // ---- Format pool (model/pool/DocumentFormatStore.h) -----------------------------------------
+    int32_t addFormat(const CellFormat& format) override { return formatStore_.addFormat(format); }
+    const CellFormat* getFormat(uint64_t index) override { return &formatStore_.formats().get(index); }
+    int32_t applyRecordFormat(CellFormatRef& handle) override { return formatStore_.applyRecordFormat(handle); }
+    void applyNewDrawingDefaults(CellFormatRef& handle) override { formatStore_.applyNewDrawingDefaults(handle); }
     void setDefaultFormatIndex(int32_t index) override { areaFormats_.defaultIndex() = index; }
     const CellFormat& getDefaultFormatRecord() override { return areaFormats_.defaultRecord(); }
-    void compactFormatPool() override;
-    void applyDrawingFormat(CellFormatRef& handle) override;
-    std::vector<int32_t>& getFormatMapToDocument(ITabraDocument* target, uint32_t rekey) override;
+    void compactFormatPool() override { formatStore_.compactFormats(); }
+    void applyDrawingFormat(CellFormatRef& handle) override { formatStore_.applyDrawingFormat(handle); }
+    std::vector<int32_t>& getFormatMapToDocument(ITabraDocument* target, uint32_t rekey) override
+    {
+        return formatStore_.mapFormatsTo(target, *this, rekey);
+    }
     // Changes whenever the indexes of the format pool may have changed meaning (reset,
     // replacement, compaction), not when it only grows.
-    uint64_t getFormatPoolEpoch() const noexcept { return formats_.epoch(); }
+    uint64_t getFormatPoolEpoch() const noexcept { return formatStore_.formats().epoch(); }
 
     // ---- Drawings (model/drawing/PlacedDrawings.h) ---------------------------------------------
     void attachDrawing(DrawingItem* drawing) override { drawings_.attach(drawing); }
@@ -1306,8 +1358,6 @@ private:
     static constexpr int kMaxNestedDocuments = 2;
     // The error number of core::FileException for a stream of a newer version.
     static constexpr int kFileVersionTooNew = 8;
-    // The style substitutes of the values the stream refers to (SheetDocumentRemapDictionaries.cpp).
-    void writeRemapDictionaries(StreamContext& context, core::ListOutStream& out);
     // The cell objects and bound ranges of a read, made in this document.
     void linkStreamedObjects(const StreamedDocumentLinks& links);
     // A successful read into the scratch document read becomes this document's content
@@ -1395,6 +1445,18 @@ private:
     {
         registerServiceInDrawings(service, ILanguageService::iid);
     }
+    // What the formats and values ask of the document (model/pool/FormatStoreHost.h;
+    // SheetDocumentFormatStoreHost.cpp).
+    void markFormatStoreChanged() override { markChanged(kMarkChanged); }
+    bool isStyleRemapped() override { return presentation_.remapMode; }
+    IUnknown* formatStyleDesign() override { return presentation_.styleDesign.get(); }
+    IAttachedView* formatStoreView() override { return hostView(); }
+    IDocumentText& formatStoreText() override { return *this; }
+    const GUID& formatStoreInstanceId() override { return settings_.instanceId; }
+    const DrawingList& formatStoreDrawings() override { return drawings_.list(); }
+    std::optional<uint64_t> formatPoolEpochOf(ITabraDocument& document) override;
+    void enterStyleRemap() override;
+    void forEachFormatIndex(const std::function<void(int32_t& index)>& visit) override;
 
     // What the changes ask of the document (model/undo/ChangeHost.h).
     ITabraDocument& changeDocument() override { return *this; }
@@ -1434,8 +1496,6 @@ private:
     void aggregateExtension();
     void addGroupAndHeaderColors();
     void addDefaultFormat();
-    // Adds the colour and stores its index in slot (change marking first).
-    int32_t storeColor(int32_t& slot, const core::Color& color);
     void setColorIndexSlot(int32_t& slot, int32_t colorIndex);
     // The column count the document's widest column set gives.
     int32_t widestColumnCount() const;
@@ -1642,11 +1702,6 @@ private:
     void planGroupShift(AreaShiftPlan& plan);
     void planPageBreakShift(AreaShiftPlan& plan);
 
-    // A platform style colour resolved against the style design.
-    void resolvePlatformStyleColor(core::Color& out, int32_t styleItem);
-    // The view's substitutes for the pool values, added to the remap maps.
-    void buildStyleRemapMaps();
-
     // Compact mode: the content put back by a whole-document output of the source, with its
     // view settings.
     // convertLanguages re-keys the source's texts to this document's languages.
@@ -1682,14 +1737,7 @@ private:
     SheetPictures pictures_;
     DocumentLanguages languages_;
     CellObjectMap cellObjects_;
-    StyleSource styleSource_;
-    LegacyFontTable legacyFontTable_;
-    LegacyFontRefs legacyFontRefs_;
-    LegacyLineTable legacyLineTable_;
-    TypeEntries typeEntries_;
-    DocumentPools pools_;
-    FormatRecordPool formats_;
-    FormatMapCache formatMapCache_;
+    DocumentFormatStore formatStore_;
     bool pageExtentInvalid_ = true;
     core::Point pageExtent_ = core::kEmptyPoint;
     AreaRef documentAreaRef_;

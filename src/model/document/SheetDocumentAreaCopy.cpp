@@ -148,16 +148,16 @@ void SheetDocument::copyPoolsToDocument(SheetDocument& target)
     target.setGroupsColor(settings_.groupsColor);
     target.setHeadersBackColor(settings_.headersBackColor);
     target.setHeadersColor(settings_.headersColor);
-    if (pools_.pictures().size() == 0) {
-        target.setFormats(formats_.items());
-        target.setFormatIndex(formats_.lookup());
+    if (formatStore_.pools().pictures().size() == 0) {
+        target.setFormats(formatStore_.formats().items());
+        target.setFormatIndex(formatStore_.formats().lookup());
         return;
     }
     // The records that show a picture index this document's picture pool: they get copies that
     // index the target's; every other record is shared.
     FormatList formats;
-    formats.reserve(formats_.size());
-    for (const RefPtr<CellFormatHolder>& holder : formats_.items()) {
+    formats.reserve(formatStore_.formats().size());
+    for (const RefPtr<CellFormatHolder>& holder : formatStore_.formats().items()) {
         if (!holder->format().hasProperty(kPropPicIndex)) {
             formats.push_back(holder);
             continue;

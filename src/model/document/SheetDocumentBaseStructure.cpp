@@ -80,7 +80,7 @@ void SheetDocument::takeOverBaseStructure(ITabraDocument& base)
     groups.linkHierarchy();
     MergedAreas merges = mergesHere(*this, base);
     const auto objects = objectsHere(*this, base);
-    const bool samePictures = &base.getPictures() == &pools_.pictures().items();
+    const bool samePictures = &base.getPictures() == &formatStore_.pools().pictures().items();
     PictureList pictures = samePictures ? PictureList() : base.getPictures();
     PictureIndex pictureIndex = samePictures ? PictureIndex() : base.getPictureIndex();
 
@@ -88,8 +88,8 @@ void SheetDocument::takeOverBaseStructure(ITabraDocument& base)
     merges_.stores() = std::move(merges);
     for (const auto& [item, object] : objects) item->setDataSource(object.get());
     if (!samePictures) {
-        std::swap(pools_.pictures().editItems(), pictures);
-        std::swap(pools_.pictures().editLookup(), pictureIndex);
+        std::swap(formatStore_.pools().pictures().editItems(), pictures);
+        std::swap(formatStore_.pools().pictures().editLookup(), pictureIndex);
     }
 }
 

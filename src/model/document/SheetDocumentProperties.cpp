@@ -81,8 +81,8 @@ void SheetDocument::setSaveViewSettings(bool on)
 
 void SheetDocument::setStyleSource(const GUID& classId, const ByteString& data, bool)
 {
-    styleSource_.classId() = classId;
-    styleSource_.data() = data;
+    formatStore_.styleSource().classId() = classId;
+    formatStore_.styleSource().data() = data;
 }
 
 std::u16string SheetDocument::getUsedFileName()
@@ -110,12 +110,12 @@ void SheetDocument::copySettingsFromDocument(ITabraDocument* other)
     settings_.totalsBelow = source.getTotalsBelow();
     settings_.totalsRight = source.getTotalsRight();
     ServiceRegistry& services = source.getServiceRegistry();
-    if (&services != &styleSource_.services()) styleSource_.services() = services;
+    if (&services != &formatStore_.styleSource().services()) formatStore_.styleSource().services() = services;
     presentation_.styleDesign = source.getStyleDesign();
     pictures_.assignContext(source.getPictureContext());
     if (IDocumentSettingsView* view = settingsView(views_.attachedView())) view->takeSettingsFromDocument(&source);
-    styleSource_.classId() = source.getStyleSourceClassId();
-    styleSource_.data() = source.getStyleSourceData();
+    formatStore_.styleSource().classId() = source.getStyleSourceClassId();
+    formatStore_.styleSource().data() = source.getStyleSourceData();
     settings_.saveContextFlag = source.getSaveContextFlag();
     settings_.hostFlag = source.getHostFlag();
     languages_.takeCode(source.getLanguageCode(), source.hasLanguageCode());

@@ -84,18 +84,20 @@ void SheetDocument::visitResources(IUnknown* visitor, const ResourceKinds& kinds
     for (const GUID& kind : kinds) {
         if (kind == IStyleItemVisitor::iid) {
             if (const core::ComPtr<IStyleItemVisitor> styles = core::query<IStyleItemVisitor>(visitor)) {
-                for (size_t i = 0; i < pools_.fonts().size(); ++i) styles->visitFont(pools_.fonts().items()[i]);
-                for (size_t i = 0; i < pools_.colors().size(); ++i) styles->visitColor(pools_.colors().items()[i]);
+                for (size_t i = 0; i < formatStore_.pools().fonts().size(); ++i)
+                    styles->visitFont(formatStore_.pools().fonts().items()[i]);
+                for (size_t i = 0; i < formatStore_.pools().colors().size(); ++i)
+                    styles->visitColor(formatStore_.pools().colors().items()[i]);
             }
         } else if (kind == ITypeVisitor::iid) {
             if (const core::ComPtr<ITypeVisitor> types = core::query<ITypeVisitor>(visitor))
-                for (size_t i = 0; i < pools_.typePatterns().size(); ++i)
-                    types->visitTypePattern(pools_.typePatterns().items()[i]);
+                for (size_t i = 0; i < formatStore_.pools().typePatterns().size(); ++i)
+                    types->visitTypePattern(formatStore_.pools().typePatterns().items()[i]);
         } else if (kind == IPictureVisitor::iid) {
             if (const core::ComPtr<IPictureVisitor> pictures = core::query<IPictureVisitor>(visitor)) {
                 pictures->visitPicture(settings_.backgroundPicture);
-                for (size_t i = 0; i < pools_.pictures().size(); ++i) {
-                    const core::ComPtr<PictureHolder> holder = pools_.pictures().items()[i];
+                for (size_t i = 0; i < formatStore_.pools().pictures().size(); ++i) {
+                    const core::ComPtr<PictureHolder> holder = formatStore_.pools().pictures().items()[i];
                     pictures->visitPicture(*holder->picture());
                 }
             }
@@ -126,26 +128,26 @@ void SheetDocument::convertResourcesOfKind(IUnknown* visitor, const GUID& kind) 
 void SheetDocument::convertStyleItems(IStyleItemVisitor& visitor)
 {
     const core::Font font = referenceFont();
-    FontList fonts = pools_.fonts().items();
+    FontList fonts = formatStore_.pools().fonts().items();
     for (core::Font& f : fonts) visitor.convertFont(f, font);
-    ColorList colors = pools_.colors().items();
+    ColorList colors = formatStore_.pools().colors().items();
     ColorIndex index;
     for (size_t p = 0; p < colors.size(); ++p) {
         visitor.convertColor(colors[p], kReferenceColor);
         // Of colours that became equal the first keeps the index entry.
         index.try_emplace(colors[p], static_cast<int32_t>(p));
     }
-    pools_.fonts().replaceItems(std::move(fonts));
-    pools_.colors().replaceItems(std::move(colors));
-    pools_.colors().replaceLookup(std::move(index));
+    formatStore_.pools().fonts().replaceItems(std::move(fonts));
+    formatStore_.pools().colors().replaceItems(std::move(colors));
+    formatStore_.pools().colors().replaceLookup(std::move(index));
 }
 
 void SheetDocument::convertTypePatterns(ITypeVisitor& visitor)
 {
     const core::TypeDomainPattern reference(core::kStringTypeId);
-    TypePatternList patterns = pools_.typePatterns().items();
+    TypePatternList patterns = formatStore_.pools().typePatterns().items();
     for (core::TypeDomainPattern& pattern : patterns) visitor.convertTypePattern(pattern, reference);
-    pools_.typePatterns().replaceItems(std::move(patterns));
+    formatStore_.pools().typePatterns().replaceItems(std::move(patterns));
 }
 
 void SheetDocument::convertPictures(IPictureVisitor& visitor)
@@ -154,8 +156,9 @@ void SheetDocument::convertPictures(IPictureVisitor& visitor)
     core::Y4Picture background = settings_.backgroundPicture;
     visitor.convertPicture(background, reference);
     std::vector<core::Y4Picture> copies;
-    copies.reserve(pools_.pictures().size());
-    for (const core::ComPtr<PictureHolder>& holder : pools_.pictures().items()) copies.push_back(*holder->picture());
+    copies.reserve(formatStore_.pools().pictures().size());
+    for (const core::ComPtr<PictureHolder>& holder : formatStore_.pools().pictures().items())
+        copies.push_back(*holder->picture());
     for (core::Y4Picture& copy : copies) visitor.convertPicture(copy, reference);
     notifyPicturesReplacing();
     std::vector<core::ComPtr<PictureHolder>> holders;
@@ -167,15 +170,15 @@ void SheetDocument::convertPictures(IPictureVisitor& visitor)
     }
     recordChangeKind(kMarkChanged);
     // Each converted picture takes the position of the one it was made from.
-    PictureList previous = pools_.pictures().items();
+    PictureList previous = formatStore_.pools().pictures().items();
     const core::Y4Picture previousBackground = settings_.backgroundPicture;
     settings_.backgroundPicture = std::move(background);
-    pools_.pictures().clear();
+    formatStore_.pools().pictures().clear();
     try {
         for (const core::ComPtr<PictureHolder>& holder : holders) addPicture(holder.get());
     } catch (...) {
-        pools_.pictures().editItems() = std::move(previous);
-        pools_.pictures().rebuildIndex();
+        formatStore_.pools().pictures().editItems() = std::move(previous);
+        formatStore_.pools().pictures().rebuildIndex();
         settings_.backgroundPicture = previousBackground;
         throw;
     }

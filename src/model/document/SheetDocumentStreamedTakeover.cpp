@@ -50,9 +50,7 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     std::swap(printSetup_, read.printSetup_);
     std::swap(namedAreas_.items(), read.namedAreas_.items());
     std::swap(merges_.stores(), read.merges_.stores());
-    std::swap(pools_, read.pools_);
-    std::swap(formats_, read.formats_);
-    formatMapCache_.clear();
+    formatStore_.takePoolsOf(read.formatStore_);
     areaFormats_.defaultIndex() = read.areaFormats_.defaultIndex();
     settings_.backgroundPicture = std::move(read.settings_.backgroundPicture);
     settings_.templateMode = read.settings_.templateMode;

@@ -177,7 +177,7 @@ void DocumentListReader::readPageParts()
 {
     SheetDocument& d = document_;
     CellFormat::readListStream(context_, defaultFormat_);
-    d.pools_.lines().replaceItems({});
+    d.formatStore_.pools().lines().replaceItems({});
     d.readLinePool(context_);
     if (in_.getBool()) core::from_stream(in_, d.settings_.backgroundPicture);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
@@ -445,8 +445,8 @@ void DocumentListReader::checkIndexes()
 {
     FormatPoolSizes sizes;
     sizes.fonts = fonts_.size();
-    sizes.lines = document_.pools_.lines().size();
-    sizes.colors = colorDictionary_ ? colors_.size() : document_.pools_.colors().size();
+    sizes.lines = document_.formatStore_.pools().lines().size();
+    sizes.colors = colorDictionary_ ? colors_.size() : document_.formatStore_.pools().colors().size();
     sizes.valueTypes = patterns_.size();
     sizes.formatStrings = formatStrings_.size();
     sizes.controlTypes = controlTypes_.size();
@@ -463,8 +463,8 @@ void DocumentListReader::checkIndexes()
 void DocumentListReader::applyDictionaries()
 {
     SheetDocument& d = document_;
-    d.formats_.replaceItems(formats_);
-    d.formats_.replaceLookup(firstPositions<FormatSet>(formats_));
+    d.formatStore_.formats().replaceItems(formats_);
+    d.formatStore_.formats().replaceLookup(firstPositions<FormatSet>(formats_));
     d.setFonts(fonts_);
     d.setFormatStrings(formatStrings_);
     d.setFormatStringIndex(firstPositions<StringIndex>(formatStrings_));

@@ -39,7 +39,7 @@ void DocumentListStream::save(SheetDocument& document, core::ListOutStream& out,
     if (!storage->embeddedFiles().empty())
         throw TabraException(TabraException::kFailure,
                              u"cells with control data cannot be written to a list stream: it has no storage for their files");
-    if (dictionary) document.writeRemapDictionaries(*context, *dictionary);
+    if (dictionary) document.formatStore_.writeRemapDictionaries(*context, *dictionary);
 }
 
 void DocumentListStream::load(SheetDocument& document, core::ListInStream& in)

@@ -69,8 +69,8 @@ void DocumentListWriter::writePageParts()
     SheetDocument& d = document_;
     CellFormat::writeListStream(context_, d.getDefaultFormatRecord());
     out_.putBeginOfList();
-    out_.putUInt(static_cast<uint32_t>(d.pools_.lines().size()));
-    for (const core::Y4Line& line : d.pools_.lines().items()) core::to_stream(out_, line);
+    out_.putUInt(static_cast<uint32_t>(d.formatStore_.pools().lines().size()));
+    for (const core::Y4Line& line : d.formatStore_.pools().lines().items()) core::to_stream(out_, line);
     out_.putEndOfList();
 
     out_.putBool(!d.settings_.backgroundPicture.isEmpty());
@@ -209,7 +209,7 @@ void DocumentListWriter::writeFormats()
     out_.putInt(static_cast<int32_t>(formatKeys.size() - 1));
     for (size_t id = 1; id < formatKeys.size(); ++id) {
         const auto index = static_cast<uint64_t>(formatKeys[id]);
-        if (index >= d.formats_.size()) {
+        if (index >= d.formatStore_.formats().size()) {
             traceSheetError(u"format index out of bounds");
             CellFormat::writeListStream(context_, CellFormat());
         } else {

@@ -186,20 +186,21 @@ void LegacySectionsWriter::write(uint32_t picturePolicy)
 void LegacySectionsWriter::buildTables()
 {
     SheetDocument& d = document_;
-    d.buildLegacyFontTable(d.legacyFontTable_, d.legacyFontRefs_);
-    d.legacyLineTable_.clear();
+    LegacyFormatTables& tables = d.formatStore_.legacy();
+    d.formatStore_.buildLegacyFontTable(tables.fonts(), tables.fontRefs());
+    tables.lines().clear();
     for (const core::Y4Line& line : d.getLines())
-        d.legacyLineTable_.push_back(LegacyLine{legacyLineKind(line.type, line.width), static_cast<int32_t>(line.width),
-                                                line.styleClass, static_cast<int32_t>(line.inset)});
+        tables.lines().push_back(LegacyLine{legacyLineKind(line.type, line.width), static_cast<int32_t>(line.width),
+                                            line.styleClass, static_cast<int32_t>(line.inset)});
 }
 
 void LegacySectionsWriter::writeFonts()
 {
-    const auto fontCount = static_cast<uint32_t>(document_.legacyFontTable_.size());
+    const auto fontCount = static_cast<uint32_t>(document_.formatStore_.legacy().fonts().size());
     writeCount(out_, fontCount);
     for (uint32_t i = 0; i < fontCount; ++i) writeLegacyU32(out_, i);
     writeCount(out_, fontCount);
-    for (const LOGFONTA& font : document_.legacyFontTable_) writeFontRecord(out_, font);
+    for (const LOGFONTA& font : document_.formatStore_.legacy().fonts()) writeFontRecord(out_, font);
 }
 
 // The format strings in the document's language, sorted.
@@ -349,7 +350,7 @@ void LegacySectionsReader::readFonts()
         readIndexes(in_, static_cast<int32_t>(kMaxLegacyFontPositions - 1), "legacy font position");
     if (readCountWithin(in_, kFontRecordBytes, "legacy fonts") != fontPositions.size())
         throwWrongFormat(u"the two counts of the legacy font table differ");
-    LegacyFontTable& table = document_.legacyFontTable_;
+    LegacyFontTable& table = document_.formatStore_.legacy().fonts();
     table.clear();
     for (int32_t position : fontPositions) {
         const LOGFONTA record = readFontRecord(in_);

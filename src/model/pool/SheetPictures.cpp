@@ -36,7 +36,7 @@ core::ComPtr<IPictureContext> SheetPictures::defaultContext()
 
 uint32_t SheetPictures::add(PictureHolder* holder)
 {
-    const uint32_t position = pools_.pictures().append(core::ComPtr<PictureHolder>(holder));
+    const uint32_t position = pool().append(core::ComPtr<PictureHolder>(holder));
     host_.markPicturesChanged();
     if (IAttachedView* view = host_.pictureView()) view->pictureAdded(holder);
     return position;
@@ -46,13 +46,13 @@ core::ComPtr<PictureHolder> SheetPictures::get(uint64_t index)
 {
     if (index == 0) return nullptr;
     if (host_.pictureDocument().isRemapMode()) {
-        if (const core::Y4Picture* substitute = pools_.pictures().substitutes().find(index - 1)) {
+        if (const core::Y4Picture* substitute = pool().substitutes().find(index - 1)) {
             core::ComPtr<PictureHolder> holder = PictureHolder::create();
             holder->setPicture(*substitute, context_.get());
             return holder;
         }
     }
-    return pools_.pictures().get(index);
+    return pool().get(index);
 }
 
 uint32_t SheetPictures::addFromValue(const core::Value& value) { return addOrFind(pictureOfValue(value)); }
@@ -61,7 +61,7 @@ uint32_t SheetPictures::addOrFind(const core::Y4Picture& picture)
 {
     const core::ComPtr<PictureHolder> holder = PictureHolder::create();
     holder->setPicture(picture, context_.get());
-    if (const uint32_t found = pools_.pictures().findIndex(*holder->picture())) return found;
+    if (const uint32_t found = pool().findIndex(*holder->picture())) return found;
     return add(holder.get()) + 1;
 }
 
@@ -81,7 +81,7 @@ void SheetPictures::setContext(IPictureContext* context)
     std::vector<std::pair<size_t, core::Y4Picture>> rendered;
     // The pictures the holders had, in the order of rendered, for putting them back.
     std::vector<core::Y4Picture> replaced;
-    const PictureList& holders = pools_.pictures().items();
+    const PictureList& holders = pool().items();
     try {
         if (IAttachedView* view = host_.pictureView()) {
             for (size_t i = 0; i < holders.size(); ++i) view->pictureReset(holders[i].get());
@@ -102,7 +102,7 @@ void SheetPictures::setContext(IPictureContext* context)
         contextGiven_ = previousGiven;
         throw;
     }
-    if (!rendered.empty()) pools_.pictures().rebuildIndex();
+    if (!rendered.empty()) pool().rebuildIndex();
     // Drawings hand the context on to their embedded objects.
     ITabraDocument& document = host_.pictureDocument();
     if (!document.getDrawings().empty()) document.registerServiceInDrawings(context_.get(), IPictureContext::iid);
@@ -142,10 +142,10 @@ bool SheetPictures::embedReference(core::Y4Picture& picture)
 
 void SheetPictures::collectSubstitutes()
 {
-    const PictureList& holders = pools_.pictures().items();
+    const PictureList& holders = pool().items();
     for (size_t i = 0; i < holders.size(); ++i) {
         core::Y4Picture copy = *holders[i]->picture();
-        if (embedReference(copy)) pools_.pictures().substitutes().add(i, copy);
+        if (embedReference(copy)) pool().substitutes().add(i, copy);
     }
 }
 

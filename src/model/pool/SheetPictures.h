@@ -2,13 +2,14 @@
 // The pictures of a document's picture pool with the picture context they are bound to: pictures
 // added by holder or by value, read back by 1-based index (substitutes first in remap mode),
 // rendered again when the context changes, and references embedded as held pictures. The pool
-// itself is the document's (DocumentPools); the document is reached through its PictureHost.
+// itself is among the document's formats (DocumentFormatStore); the document is reached through
+// its PictureHost.
 #include <cstdint>
 #include <utility>
 
 #include "core/Com.h"
 #include "core/PictureContext.h"
-#include "model/pool/DocumentPools.h"
+#include "model/pool/DocumentFormatStore.h"
 #include "model/pool/PictureHolder.h"
 #include "model/pool/PictureHost.h"
 
@@ -25,7 +26,7 @@ public:
     // when the environment gives none; null when neither can be had.
     static core::ComPtr<core::IPictureContext> defaultContext();
 
-    SheetPictures(PictureHost& host, DocumentPools& pools) : host_(host), pools_(pools) {}
+    SheetPictures(PictureHost& host, DocumentFormatStore& store) : host_(host), store_(store) {}
     SheetPictures(const SheetPictures&) = delete;
     SheetPictures& operator=(const SheetPictures&) = delete;
 
@@ -57,8 +58,10 @@ public:
     void collectSubstitutes();
 
 private:
+    PicturePool<PictureHolder>& pool() noexcept { return store_.pools().pictures(); }
+
     PictureHost& host_;
-    DocumentPools& pools_;
+    DocumentFormatStore& store_;
     core::ComPtr<core::IPictureContext> context_;
     bool contextGiven_ = false;
 };

@@ -434,7 +434,7 @@ void ZedoDocumentReader::readTableOrView(std::u16string_view name)
 
 void ZedoDocumentReader::readPoolEntry(std::u16string_view name)
 {
-    DocumentPools& pools = document_.pools_;
+    DocumentPools& pools = document_.formatStore_.pools();
     if (name == u"line") {
         appendRecord<decltype(pools.lines()), core::Y4Line>(pools.lines(), source_, core::kLineTypeId);
     } else if (name == u"font") {
@@ -468,8 +468,8 @@ void ZedoDocumentReader::finish()
     if (!formats_.empty()) {
         FormatSet lookup;
         for (size_t i = 0; i < formats_.size(); ++i) lookup.emplace(formats_[i], core::narrow<int32_t>(i));
-        d.formats_.replaceItems(formats_);
-        d.formats_.replaceLookup(lookup);
+        d.formatStore_.formats().replaceItems(formats_);
+        d.formatStore_.formats().replaceLookup(lookup);
     }
     placeEmbeddedTables();
     nestGroups(d.groups_.trees().rows().nodes(), true);

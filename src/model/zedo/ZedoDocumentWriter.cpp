@@ -92,7 +92,7 @@ void ZedoDocumentWriter::write()
     writeLanguages();
     writeColumnSets();
     SheetDocument& d = document_;
-    const ZedoRowsWriter::Sheet sheet{d.rows_, d.sheetSets_, d.formats_, d.changes_.currentPosition().x,
+    const ZedoRowsWriter::Sheet sheet{d.rows_, d.sheetSets_, d.formatStore_.formats(), d.changes_.currentPosition().x,
                                       compatibility_ <= kRowRunsVersion};
     ZedoRowsWriter(sheet, target_, options_.allRows, options_.currentLanguageTexts).write();
     writeDrawings();
@@ -304,25 +304,25 @@ void ZedoDocumentWriter::writePools()
     SheetDocument& d = document_;
     std::vector<uint64_t> writtenFormats;
     if (pools_.keepsIndexes()) {
-        for (uint64_t index = 0; index < d.formats_.size(); ++index) writtenFormats.push_back(index);
+        for (uint64_t index = 0; index < d.formatStore_.formats().size(); ++index) writtenFormats.push_back(index);
     } else {
         writtenFormats.push_back(0);
         writtenFormats.insert(writtenFormats.end(), pools_.formats().begin(), pools_.formats().end());
-        for (const uint64_t index : writtenFormats) registerFormatPools(pools_, d.formats_.get(index));
+        for (const uint64_t index : writtenFormats) registerFormatPools(pools_, d.formatStore_.formats().get(index));
     }
-    for (const uint64_t index : writtenEntries(d.pools_.lines().size(), pools_.lines())) {
+    for (const uint64_t index : writtenEntries(d.formatStore_.pools().lines().size(), pools_.lines())) {
         core::ListOutStream out;
-        const core::Y4Line* line = d.pools_.lines().find(index);
+        const core::Y4Line* line = d.formatStore_.pools().lines().find(index);
         core::to_stream(out, line ? *line : core::Y4Line{});
         serializer_.writeRecord(writer_, ::zedo::kSpreadsheetNamespace, u"line", core::kLineTypeId, out.take());
     }
-    for (const uint64_t index : writtenEntries(d.pools_.fonts().size(), pools_.fonts())) {
+    for (const uint64_t index : writtenEntries(d.formatStore_.pools().fonts().size(), pools_.fonts())) {
         core::ListOutStream out;
-        const core::Font* font = d.pools_.fonts().find(index);
+        const core::Font* font = d.formatStore_.pools().fonts().find(index);
         core::to_stream(out, font ? *font : core::Font{});
         serializer_.writeRecord(writer_, ::zedo::kSpreadsheetNamespace, u"font", core::kFontTypeId, out.take());
     }
-    for (const uint64_t index : writtenFormats) writeFormat(target_, d.formats_.get(index));
+    for (const uint64_t index : writtenFormats) writeFormat(target_, d.formatStore_.formats().get(index));
     for (size_t index = 0; index < pictures_.met().size(); ++index)
         writePicture(target_, static_cast<int64_t>(index), *d.getPicture(pictures_.met()[index])->picture());
 }

@@ -5,6 +5,7 @@
 #include "core/Exception.h"
 #include "model/areaformat/SheetAreaFormats.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/pool/RecordingFormatStoreHost.h"
 
 namespace tabra {
 namespace {
@@ -50,8 +51,10 @@ class SheetAreaFormatsTest : public testing::Test {
 protected:
     RecordingHost host;
     SheetColumnSets sets;
-    FormatRecordPool pool;
-    SheetAreaFormats formats{host, sets, pool};
+    RecordingFormatStoreHost storeHost;
+    DocumentFormatStore store{storeHost};
+    FormatRecordPool& pool = store.formats();
+    SheetAreaFormats formats{host, sets, store};
 };
 
 TEST_F(SheetAreaFormatsTest, AColumnEntryIsMadeOnceAndGrowsItsSet)

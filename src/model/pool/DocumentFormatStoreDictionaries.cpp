@@ -1,6 +1,6 @@
 // The dictionary output of a document's list stream: for the pictures, fonts, colours and value
 // types the stream refers to, in stream-id order, the style substitutes of remap mode that the
-// document holds for them (pictures only when the substitute holds picture data), each run as
+// pools hold for them (pictures only when the substitute holds picture data), each run as
 // pairs of the stream id (i64) and the substitute, ended by the int -1.
 #include <cstdint>
 #include <vector>
@@ -10,8 +10,8 @@
 #include "core/ListStream.h"
 #include "core/Picture.h"
 #include "core/TypeDomain.h"
-#include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/pool/DocumentFormatStore.h"
 #include "model/stream/StreamContext.h"
 #include "model/stream/StreamDictionaries.h"
 
@@ -24,7 +24,8 @@ constexpr int32_t kEndOfRun = -1;
 // The run of the substitutes for the keys of an id table whose ids count from first (a key is
 // the pool position plus first), each that keep takes.
 template <class Table, class Map, class Keep, class Write>
-void writeRun(core::ListOutStream& out, const Table& ids, uint64_t first, const Map& substitutes, Keep keep, Write write)
+void writeRun(core::ListOutStream& out, const Table& ids, uint64_t first, const Map& substitutes, Keep keep,
+              Write write)
 {
     const std::vector<int64_t> keys = keysInIdOrder(ids, first);
     for (size_t at = 0; at < keys.size(); ++at) {
@@ -40,7 +41,7 @@ constexpr auto kEvery = [](const auto&) { return true; };
 
 }  // namespace
 
-void SheetDocument::writeRemapDictionaries(StreamContext& context, core::ListOutStream& out)
+void DocumentFormatStore::writeRemapDictionaries(StreamContext& context, core::ListOutStream& out)
 {
     writeRun(
         out, context.idTable(), 1, pools_.pictures().substitutes(),

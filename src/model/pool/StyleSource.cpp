@@ -1,4 +1,4 @@
-#include "model/document/StyleSource.h"
+#include "model/pool/StyleSource.h"
 
 #include <utility>
 #include <vector>

@@ -1,15 +1,14 @@
-// The legacy font tables of the native writer: every pool font, resolved against the style
-// design, becomes a reference to a shared LOGFONTA record (the face and its rendering) plus the
-// height, weight, italic and underline that the record leaves out.
+// The legacy font and line tables (LegacyFormatTables.h). Each font becomes a reference to a shared
+// LOGFONTA record (the face and its rendering) plus the height, weight, italic and underline that
+// the record leaves out.
+#include "model/pool/LegacyFormatTables.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "core/Environment.h"
 #include "core/Geometry.h"
 #include "core/String.h"
-#include "model/document/SheetDocument.h"
-#include "model/services/ServiceAccess.h"
 
 namespace tabra {
 
@@ -47,15 +46,13 @@ int32_t findOrAppend(LegacyFontTable& table, const LOGFONTA& record)
 
 }  // namespace
 
-void SheetDocument::buildLegacyFontTable(LegacyFontTable& table, LegacyFontRefs& refs)
+void LegacyFormatTables::buildFontTable(LegacyFontTable& table, LegacyFontRefs& refs,
+                                        const std::vector<core::Font>& fonts)
 {
     table.clear();
-    refs.assign(pools_.fonts().size(), LegacyFontRef{});
-    core::IPlatformEnvironment* environment = getPlatformEnvironment();
+    refs.assign(fonts.size(), LegacyFontRef{});
     for (size_t i = 0; i < refs.size(); ++i) {
-        core::Font font = getFont(i);
-        if (environment)
-            environment->resolveStyleFont(font, presentation_.styleDesign.get(), core::kInvalidY4StyleEntryId);
+        const core::Font& font = fonts[i];
         const core::Y4LogFont& logFont = font.logFont();
 
         int32_t height = logFont.height > 0 ? legacyHeight(logFont.height) : logFont.height;
@@ -89,6 +86,26 @@ void SheetDocument::buildLegacyFontTable(LegacyFontTable& table, LegacyFontRefs&
         std::memcpy(record.lfFaceName, narrowFace.data(), std::min(narrowFace.size(), LF_FACESIZE - 1));
         ref.fontIndex = findOrAppend(table, record);
     }
+}
+
+LegacyFontReference LegacyFormatTables::fontReference(int32_t fontIndex) const
+{
+    if (fontIndex < 0 || static_cast<size_t>(fontIndex) >= fontRefs_.size()) return {};
+    const LegacyFontRef& ref = fontRefs_[static_cast<size_t>(fontIndex)];
+    return {static_cast<uint16_t>(ref.fontIndex), static_cast<uint16_t>(ref.height),
+            static_cast<uint8_t>(ref.weightHundreds), ref.italic, ref.underline};
+}
+
+uint8_t LegacyFormatTables::borderCode(int32_t lineIndex) const
+{
+    if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= lines_.size()) return 0;
+    return static_cast<uint8_t>(lines_[static_cast<size_t>(lineIndex)].kind);
+}
+
+const LOGFONTA& LegacyFormatTables::font(size_t faceIndex) const
+{
+    static const LOGFONTA kEmpty{};
+    return faceIndex < fonts_.size() ? fonts_[faceIndex] : kEmpty;
 }
 
 }  // namespace tabra

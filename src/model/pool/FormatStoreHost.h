@@ -1,0 +1,47 @@
+#pragma once
+// What the document's formats and values ask of the document: change marking, remap mode and the
+// style design that platform fonts and colours are resolved against, the attached view that gives
+// type entries and style substitutes, what a translation map of its formats is kept for, and the
+// steps around a rebuild of the style remap. As FormatIndexUsers it hands over every format index
+// it stores, for compaction.
+#include <cstdint>
+#include <optional>
+
+#include "core/Guid.h"
+#include "model/interface/ITabraDocumentTypes.h"
+#include "model/pool/FormatRecordPool.h"
+
+namespace tabra {
+
+struct IAttachedView;
+struct IDocumentText;
+struct ITabraDocument;
+
+class FormatStoreHost : public FormatIndexUsers {
+public:
+    // The document changed (a plain change mark).
+    virtual void markFormatStoreChanged() = 0;
+    // Whether the pools' getters answer the style substitutes.
+    virtual bool isStyleRemapped() = 0;
+    // The style design of the document, or null.
+    virtual IUnknown* formatStyleDesign() = 0;
+    // The attached view as the host's full view, or null.
+    virtual IAttachedView* formatStoreView() = 0;
+    // The document's texts, through which the style source object reads its data.
+    virtual IDocumentText& formatStoreText() = 0;
+    // The document's instance id and its drawings, whose formats a translation map keeps.
+    virtual const GUID& formatStoreInstanceId() = 0;
+    virtual const DrawingList& formatStoreDrawings() = 0;
+    // The epoch of another document's format pool; none when the document cannot tell.
+    virtual std::optional<uint64_t> formatPoolEpochOf(ITabraDocument& document) = 0;
+    // A rebuild of the style remap: first the pictures' substitutes are collected, and once the
+    // pools' substitutes and the style source are in place, remap mode begins (the current style
+    // design, the default picture context).
+    virtual void collectPictureSubstitutes() = 0;
+    virtual void enterStyleRemap() = 0;
+
+protected:
+    ~FormatStoreHost() = default;
+};
+
+}  // namespace tabra

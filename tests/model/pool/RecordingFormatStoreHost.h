@@ -1,0 +1,48 @@
+#pragma once
+// A document that only records what its formats and values ask of it: the change marks, the steps
+// of a style-remap rebuild in their order, and the format indexes it holds for compaction. It has
+// no view, no style design and no drawings.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/drawing/DrawingItem.h"
+#include "model/pool/FormatStoreHost.h"
+
+namespace tabra {
+
+class RecordingFormatStoreHost : public FormatStoreHost {
+public:
+    virtual ~RecordingFormatStoreHost() = default;
+
+    void markFormatStoreChanged() override { ++changeMarks; }
+    bool isStyleRemapped() override { return remapped; }
+    IUnknown* formatStyleDesign() override { return nullptr; }
+    IAttachedView* formatStoreView() override { return nullptr; }
+    IDocumentText& formatStoreText() override { throw std::logic_error("the document's texts are not needed here"); }
+    const GUID& formatStoreInstanceId() override { return instanceId; }
+    const DrawingList& formatStoreDrawings() override { return drawings; }
+    std::optional<uint64_t> formatPoolEpochOf(ITabraDocument&) override { return std::nullopt; }
+    void collectPictureSubstitutes() override { steps.push_back("pictures"); }
+    void enterStyleRemap() override
+    {
+        steps.push_back("remap mode");
+        remapped = true;
+    }
+    void forEachFormatIndex(const std::function<void(int32_t& index)>& visit) override
+    {
+        for (int32_t& index : formatIndexes) visit(index);
+    }
+
+    int changeMarks = 0;
+    bool remapped = false;
+    GUID instanceId{};
+    DrawingList drawings;
+    std::vector<std::string> steps;
+    std::vector<int32_t> formatIndexes;
+};
+
+}  // namespace tabra
