@@ -6,6 +6,7 @@
 #include "core/Environment.h"
 #include "core/Geometry.h"
 #include "core/Module.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "core/Converter.h"
 #include "core/Utf.h"
@@ -697,7 +698,7 @@ bool HtmlCssExporter::restartSheet(CssPage& page, const BandSheet& sheet, bool p
             ? sheet.bandWidth
             : std::min(sheet.bandWidth,
                        bands.columnBandWidths[static_cast<size_t>(std::min<int32_t>(
-                           sheet.columnBand, static_cast<int32_t>(bands.columnBandWidths.size()) - 1))]);
+                           sheet.columnBand, core::narrow<int32_t>(bands.columnBandWidths.size()) - 1))]);
     writeSheetStart(page.tableStyle, core::MulDiv(widthLimit, kCssPixelsPerInch, page.context.horizontalResolution),
                     core::MulDiv(endTop - sheet.band.origin.y, kCssPixelsPerInch, page.context.verticalResolution) + 1);
     return false;
