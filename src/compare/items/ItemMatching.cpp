@@ -7,8 +7,8 @@
 #include "compare/align/SequenceAlignment.h"
 #include "core/FormattedString.h"
 #include "core/Narrow.h"
-#include "model/content/ContentRecord.h"
 #include "model/area/NamedAreas.h"
+#include "model/content/ContentRecord.h"
 #include "model/content/FormatPairView.h"
 #include "model/sheet/RowStorage.h"
 

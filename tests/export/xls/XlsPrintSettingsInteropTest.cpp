@@ -115,10 +115,11 @@ TEST_F(XlsPrintSettingsInteropTest, APrintScaleBeyondTheIntegersIsHeldToTheLarge
     rows = newDocument();
     test::setCellText(*rows, 0, 0, u"huge");
     rows->setPrintSetting(kPrintScale, core::Value(core::Numeric(int64_t{1} << 40)));
-    const std::string book = writeWorkbookOf({document.get(), printed.get(), rows.get()}, {u"Small", u"Within", u"Huge"});
-    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
-                                                           folder + "/lo --headless --convert-to xlsx --outdir '" + folder +
-                                                           "' '" + book + "' 2>&1");
+    const std::string book =
+        writeWorkbookOf({document.get(), printed.get(), rows.get()}, {u"Small", u"Within", u"Huge"});
+    const test::CommandResult converted =
+        test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" + folder +
+                         "/lo --headless --convert-to xlsx --outdir '" + folder + "' '" + book + "' 2>&1");
     ASSERT_EQ(converted.status, 0) << converted.out;
     const std::string out = probe("xls/xlsx_probe.py", "'" + folder + "/sheets.xlsx'");
     EXPECT_THAT(out, HasSubstr("\"scales\": [10, 250, 400]")) << out;

@@ -58,8 +58,8 @@ std::vector<GridColumnInfo> buildColumnInfo(const SheetGrid& grid, ITabraDocumen
         const auto column = core::narrow<int32_t>(c);
         const bool hidden = singleSet && document.isColumnHidden(column, defaultSet.get());
         for (uint32_t g = xs[c]; g < xs[c + 1] && g < count; ++g)
-            columns.push_back({.column = g, .width = widthOf(grid, metrics, g), .formatColumn = column,
-                               .hidden = hidden});
+            columns.push_back(
+                {.column = g, .width = widthOf(grid, metrics, g), .formatColumn = column, .hidden = hidden});
     }
     for (auto g = static_cast<uint32_t>(columns.size()); g < count; ++g)
         columns.push_back({.column = g, .width = widthOf(grid, metrics, g)});

@@ -50,7 +50,8 @@ void SheetGrid::extendOverflowLeft(int32_t row, int32_t column, int32_t half)
     const ZoomScale* metrics = layouter.getMetrics();
     const Boundaries& xs = columnBoundariesOfRow(row);
     if (!metrics || static_cast<size_t>(column) >= xs.size()) return;
-    const int32_t split = core::narrow<int32_t>(xs[static_cast<size_t>(column)]) - UnitScale::fromDevice(*metrics, half);
+    const int32_t split =
+        core::narrow<int32_t>(xs[static_cast<size_t>(column)]) - UnitScale::fromDevice(*metrics, half);
     int64_t remaining = half;
     for (int32_t neighbour = column - 1; neighbour >= 0; --neighbour) {
         if (!source_.texts.isFreeForOverflow({neighbour, row})) return;
@@ -69,7 +70,8 @@ int32_t SheetGrid::extendOverflowRight(int32_t row, int32_t column, int32_t half
     const ZoomScale* metrics = layouter.getMetrics();
     const Boundaries& xs = columnBoundariesOfRow(row);
     if (!metrics || static_cast<size_t>(column) + 1 >= xs.size()) return kNoLine;
-    const int32_t split = core::narrow<int32_t>(xs[static_cast<size_t>(column) + 1]) + UnitScale::fromDevice(*metrics, half);
+    const int32_t split =
+        core::narrow<int32_t>(xs[static_cast<size_t>(column) + 1]) + UnitScale::fromDevice(*metrics, half);
     const auto count = core::narrow<int32_t>(xs.size() - 1);
     int64_t remaining = half;
     for (int32_t neighbour = column + 1;; ++neighbour) {

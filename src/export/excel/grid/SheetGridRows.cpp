@@ -8,8 +8,8 @@
 
 #include "core/Line.h"
 #include "core/Narrow.h"
-#include "export/excel/grid/SheetGrid.h"
 #include "export/excel/grid/LaidOutCells.h"
+#include "export/excel/grid/SheetGrid.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
 #include "export/excel/grid/SheetRowView.h"
 #include "layout/layouter/TabraLayouter.h"

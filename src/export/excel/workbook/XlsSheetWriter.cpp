@@ -163,7 +163,8 @@ void writeMerges(BiffScope& scope, const XlsSheetPlan& plan)
         scope.writeChild(record);
         for (size_t i = begin; i < begin + count; ++i) {
             const XlsGridArea& area = plan.merges[i];
-            record.appendRef(scope.stream(), core::narrow<int32_t>(area.firstColumn), core::narrow<int32_t>(area.firstRow), core::narrow<int32_t>(area.lastColumn),
+            record.appendRef(scope.stream(), core::narrow<int32_t>(area.firstColumn),
+                             core::narrow<int32_t>(area.firstRow), core::narrow<int32_t>(area.lastColumn),
                              core::narrow<int32_t>(area.lastRow));
         }
         begin += count;

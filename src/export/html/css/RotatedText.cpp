@@ -56,7 +56,8 @@ std::u16string rotatedTextStyle(const RotatedTextInput& in)
     switch (in.horizontalAlignment) {
     case 2:
         out += core::string_printf(
-            "left: %dpx;", pixels(in.contentWidth - int64_t(toInt(c * tw / 2 - tw / 2.0 + s * th / 2)) - w - pad, hres));
+            "left: %dpx;",
+            pixels(in.contentWidth - int64_t(toInt(c * tw / 2 - tw / 2.0 + s * th / 2)) - w - pad, hres));
         break;
     case 6: out += core::string_printf("left: %dpx;", pixels(ipad + (in.contentWidth - w) / 2, hres)); break;
     case 4: break;
@@ -70,8 +71,9 @@ std::u16string rotatedTextStyle(const RotatedTextInput& in)
         break;
     case 8:
         out += core::string_printf(
-            "bottom: %dpx;",
-            pixels(int64_t(toInt(std::floor(s * tw / 2 - static_cast<double>(h / 2) + c * th / 2))) + (in.bottomBorder ? 0 : 1), vres));
+            "bottom: %dpx;", pixels(int64_t(toInt(std::floor(s * tw / 2 - static_cast<double>(h / 2) + c * th / 2))) +
+                                        (in.bottomBorder ? 0 : 1),
+                                    vres));
         break;
     case 24: out += core::string_printf("top: %dpx;", pixels((in.contentHeight - h) / 2 + step, vres)); break;
     default: break;

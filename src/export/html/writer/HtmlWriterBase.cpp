@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/Environment.h"
 #include "core/Converter.h"
+#include "core/Environment.h"
 #include "core/Exception.h"
 #include "core/Line.h"
 #include "core/Narrow.h"

@@ -125,8 +125,9 @@ void writeDateStyle(XmlWriterSlot& slot, const std::u16string& name, const std::
 
 std::u16string keyOf(const NumberStyleFacts& facts)
 {
-    return u"n" + numberText(facts.minIntegerDigits) + u"." + numberText(facts.decimalPlaces) + (facts.grouped ? u"g" : u"") +
-           (facts.redNegatives ? u"r" : u"") + u"|" + numberText(core::narrow<uint32_t>(facts.locale.size())) + u":" + facts.locale + facts.suffix;
+    return u"n" + numberText(facts.minIntegerDigits) + u"." + numberText(facts.decimalPlaces) +
+           (facts.grouped ? u"g" : u"") + (facts.redNegatives ? u"r" : u"") + u"|" +
+           numberText(core::narrow<uint32_t>(facts.locale.size())) + u":" + facts.locale + facts.suffix;
 }
 
 std::u16string keyOf(const std::vector<DateStylePart>& parts)

@@ -167,7 +167,8 @@ namespace {
 void resolveTextSplits(SheetGridRecord& grid)
 {
     for (auto& [cell, value] : grid.textSplitColumns)
-        value = core::narrow<int32_t>(edgeIndex(grid.columnEdges, value) - firstGridColumn(grid, cell.first, cell.second));
+        value =
+            core::narrow<int32_t>(edgeIndex(grid.columnEdges, value) - firstGridColumn(grid, cell.first, cell.second));
     for (auto& [cell, value] : grid.textSplitRows)
         value = core::narrow<int32_t>(edgeIndex(grid.rowEdges, value) - firstGridRow(grid, cell.first));
 }
