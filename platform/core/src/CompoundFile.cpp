@@ -387,7 +387,7 @@ HRESULT create_root(std::shared_ptr<Document> document, void** out)
 {
     bool writable = document->writable;
     std::shared_ptr<Node> root = document->tree.root;
-    return create_plain<StorageObject>(IStorage::iid, out, std::move(document), std::move(root), writable, 0);
+    return create_plain<StorageObject>(IStorage::iid, out, std::move(document), std::move(root), writable, size_t{0});
 }
 
 // Opens the file at path for reading; StorageError when it cannot be.

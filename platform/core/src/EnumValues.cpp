@@ -72,14 +72,14 @@ ComPtr<IValue> EnumValTypeBase::createIValue()
 
 EnumValFactoryTypeBase::EnumValFactoryTypeBase(const GUID& managerClsid, const Names& names) : managerClsid_(managerClsid)
 {
-    for (int i = 0; i < kNameLanguages; ++i) names_[i] = names[i] ? names[i] : u"";
+    for (size_t i = 0; i < names_.size(); ++i) names_[i] = names[i] ? names[i] : u"";
 }
 
 void* EnumValFactoryTypeBase::findInterface(const IID& iid) noexcept { return findIn<IType, IDestroy>(this, iid); }
 
 const char16_t* EnumValFactoryTypeBase::getTypeString(int language)
 {
-    return language >= 0 && language < kNameLanguages ? names_[language].c_str() : nullptr;
+    return language >= 0 && language < kNameLanguages ? names_[static_cast<size_t>(language)].c_str() : nullptr;
 }
 
 bool EnumValFactoryTypeBase::isMutable() { return false; }

@@ -38,7 +38,7 @@ struct U256 {
 
 constexpr int compare(const U256& a, const U256& b)
 {
-    for (int i = 3; i >= 0; --i)
+    for (size_t i = 4; i-- > 0;)
         if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
     return 0;
 }
@@ -48,7 +48,7 @@ constexpr U256 add(const U256& a, const U256& b)
 {
     U256 r;
     uint128 carry = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         uint128 s = static_cast<uint128>(a.w[i]) + b.w[i] + carry;
         r.w[i] = static_cast<uint64_t>(s);
         carry = s >> 64;
@@ -61,7 +61,7 @@ constexpr U256 sub(const U256& a, const U256& b)
 {
     U256 r;
     uint64_t borrow = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         uint64_t d = a.w[i] - b.w[i] - borrow;
         borrow = (a.w[i] < b.w[i] || (a.w[i] == b.w[i] && borrow)) ? 1 : 0;
         r.w[i] = d;
@@ -74,7 +74,7 @@ constexpr U256 mulSmall(const U256& a, uint64_t m)
 {
     U256 r;
     uint128 carry = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         uint128 p = static_cast<uint128>(a.w[i]) * m + carry;
         r.w[i] = static_cast<uint64_t>(p);
         carry = p >> 64;
@@ -86,7 +86,7 @@ constexpr U256 mulSmall(const U256& a, uint64_t m)
 constexpr uint64_t divSmall(U256& a, uint64_t d)
 {
     uint128 rem = 0;
-    for (int i = 3; i >= 0; --i) {
+    for (size_t i = 4; i-- > 0;) {
         uint128 cur = (rem << 64) | a.w[i];
         a.w[i] = static_cast<uint64_t>(cur / d);
         rem = cur % d;
@@ -108,7 +108,7 @@ uint128 divLarge(U256& n, uint128 d)
 {
     U256 q;
     uint128 rem = 0;
-    for (int bit = 255; bit >= 0; --bit) {
+    for (unsigned bit = 256; bit-- > 0;) {
         rem = (rem << 1) | ((n.w[bit / 64] >> (bit % 64)) & 1);
         if (rem >= d) {
             rem -= d;
@@ -140,16 +140,20 @@ constexpr std::array<uint64_t, 20> kPow10Small = [] {
     return t;
 }();
 
+// 10^k from the tables, for an exponent the caller keeps within them.
+constexpr uint64_t smallPowerOfTen(int64_t k) { return kPow10Small[static_cast<size_t>(k)]; }
+constexpr uint128 powerOfTen(int64_t k) { return kPow10[static_cast<size_t>(k)]; }
+
 int digitCount(uint128 v)
 {
     if (v >> 64 == 0) {
         const uint64_t small = static_cast<uint64_t>(v);
         int d = 0;
-        while (d < 20 && small >= kPow10Small[d]) ++d;
+        while (d < 20 && small >= smallPowerOfTen(d)) ++d;
         return d;
     }
     int d = 0;
-    while (d <= kPrecision && v >= kPow10[d]) ++d;
+    while (d <= kPrecision && v >= powerOfTen(d)) ++d;
     return d;
 }
 
@@ -164,7 +168,7 @@ int digitCount(const U256& v)
 U256 scaleUp(uint128 c, int64_t k)
 {
     U256 r(c);
-    for (; k > 0; k -= 19) r = mulSmall(r, kPow10Small[std::min<int64_t>(k, 19)]);
+    for (; k > 0; k -= 19) r = mulSmall(r, smallPowerOfTen(std::min<int64_t>(k, 19)));
     return r;
 }
 
@@ -202,7 +206,8 @@ public:
         const int64_t drop = std::max<int64_t>({0, digits - kPrecision, Numeric::kMinExponent - e});
         if (drop > 0) {
             if (drop > digits) return {};
-            for (int64_t rest = drop - 1; rest > 0; rest -= 19) divSmall(c, kPow10Small[std::min<int64_t>(rest, 19)]);
+            for (int64_t rest = drop - 1; rest > 0; rest -= 19)
+                divSmall(c, smallPowerOfTen(std::min<int64_t>(rest, 19)));
             if (divSmall(c, 10) >= 5) c = add(c, U256(1));
             if (c.isZero()) return {};
             e += drop;
@@ -229,7 +234,7 @@ public:
             ++e;
         }
         int digits = 1;
-        while (digits < 20 && q >= kPow10Small[digits]) ++digits;
+        while (digits < 20 && q >= smallPowerOfTen(digits)) ++digits;
         if (e + digits - 1 > Numeric::kMaxExponent) throwOverflow();
         Numeric n;
         n.low_ = q;
@@ -260,8 +265,8 @@ int compareMagnitude(const Numeric& a, const Numeric& b)
     uint128 ca = B::coefficient(a), cb = B::coefficient(b);
     // Same leading position: align to the same digit count (both stay within 38 digits).
     const int da = digitCount(ca), db = digitCount(cb);
-    if (da < db) ca *= kPow10[db - da];
-    if (db < da) cb *= kPow10[da - db];
+    if (da < db) ca *= powerOfTen(db - da);
+    if (db < da) cb *= powerOfTen(da - db);
     return ca == cb ? 0 : (ca < cb ? -1 : 1);
 }
 
@@ -294,7 +299,7 @@ Numeric addSigned(const Numeric& a, bool aNegative, const Numeric& b, bool bNega
         X = scaleUp(x.c, x.e - e);
         const int64_t shift = floor - y.e;
         const bool wholeBelow = shift >= digitCount(y.c);
-        const uint128 kept = wholeBelow ? 0 : y.c / kPow10[shift];
+        const uint128 kept = wholeBelow ? 0 : y.c / powerOfTen(shift);
         Y = add(mulSmall(U256(kept), 10), U256(1));
     }
     if (x.negative == y.negative) return B::make(x.negative, add(X, Y), e);
@@ -303,7 +308,11 @@ Numeric addSigned(const Numeric& a, bool aNegative, const Numeric& b, bool bNega
     return order > 0 ? B::make(x.negative, sub(X, Y), e) : B::make(y.negative, sub(Y, X), e);
 }
 
-bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+template <class Char>
+bool isDigit(Char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Reads a number at the start of text (syntax of Numeric::parse). Returns the count of code
 // units read, 0 when the text does not start with a number or the number is out of range.
@@ -519,9 +528,9 @@ int64_t Numeric::toInt64() const
     bool fits = true;
     if (exponent_ >= 0) {
         fits = digits + exponent_ <= 19;
-        if (fits) magnitude = c * kPow10[exponent_];
+        if (fits) magnitude = c * powerOfTen(exponent_);
     } else if (-exponent_ < digits) {
-        magnitude = c / kPow10[-exponent_];
+        magnitude = c / powerOfTen(-exponent_);
     }
     const uint128 limit = static_cast<uint128>(std::numeric_limits<int64_t>::max()) + (negative_ ? 1 : 0);
     if (!fits || magnitude > limit)
@@ -554,7 +563,7 @@ Numeric Numeric::round(int fractionDigits, RoundMode mode) const
     // Coefficients of 64 bits divide in 64 bits.
     constexpr int64_t kSmallDrop = 19;
     const bool small = high_ == 0 && drop <= kSmallDrop;
-    const uint128 unit = small ? kPow10Small[drop] : kPow10[drop];
+    const uint128 unit = small ? smallPowerOfTen(drop) : powerOfTen(drop);
     uint128 q = small ? low_ / static_cast<uint64_t>(unit) : c / unit;
     const uint128 rest = small ? low_ % static_cast<uint64_t>(unit) : c % unit;
     const uint128 half = unit / 2;
@@ -622,12 +631,12 @@ Numeric operator%(const Numeric& a, const Numeric& b)
     const int32_t ea = B::exponent(a), eb = B::exponent(b);
     if (ea < eb) {
         // |b| <= |a|, so b's coefficient at a's exponent still has at most 38 digits.
-        return B::make(B::negative(a), U256(ca % (cb * kPow10[eb - ea])), ea);
+        return B::make(B::negative(a), U256(ca % (cb * powerOfTen(eb - ea))), ea);
     }
     // (ca * 10^(ea - eb)) mod cb, taking the power of ten in steps of 10^19.
     uint128 rest = ca % cb;
     for (int k = ea - eb; k > 0; k -= 19) {
-        U256 t = mulSmall(U256(rest), kPow10Small[std::min(k, 19)]);
+        U256 t = mulSmall(U256(rest), smallPowerOfTen(std::min(k, 19)));
         rest = divLarge(t, cb);
     }
     return B::make(B::negative(a), U256(rest), eb);

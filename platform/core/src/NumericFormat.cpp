@@ -120,10 +120,14 @@ std::u16string NumericFormat::format(const Numeric& number, int minInt, int maxI
     std::u16string integer = plain.substr(0, point);
     std::u16string fraction = point == std::u16string::npos ? std::u16string() : plain.substr(point + 1);
 
-    if (maxInt > 0 && integer.size() > static_cast<size_t>(maxInt)) integer.erase(0, integer.size() - maxInt);
+    // The digit counts are not negative here.
+    const auto maxIntDigits = static_cast<size_t>(maxInt);
+    const auto minIntDigits = static_cast<size_t>(minInt);
+    const auto minFracDigits = static_cast<size_t>(minFrac);
+    if (maxInt > 0 && integer.size() > maxIntDigits) integer.erase(0, integer.size() - maxIntDigits);
     integer.erase(0, std::min(integer.find_first_not_of(u'0'), integer.size()));
-    if (integer.size() < static_cast<size_t>(minInt)) integer.insert(0, minInt - integer.size(), u'0');
-    if (fraction.size() < static_cast<size_t>(minFrac)) fraction.append(minFrac - fraction.size(), u'0');
+    if (integer.size() < minIntDigits) integer.insert(0, minIntDigits - integer.size(), u'0');
+    if (fraction.size() < minFracDigits) fraction.append(minFracDigits - fraction.size(), u'0');
     if (integer.empty() && fraction.empty()) integer = u"0";
 
     // The sign follows the value, not its rounded digits, as ICU's DecimalFormat does (-0.004

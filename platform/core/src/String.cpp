@@ -49,9 +49,13 @@ int foldCodePoint(char32_t c, char16_t* out) noexcept
 
 char32_t codePointAt(std::u16string_view text, size_t& index) noexcept
 {
-    char32_t c = 0;
+    UChar32 c = 0;
+    // ICU's macro mixes its signed code point with the unsigned code units and index.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-conversion"
     U16_NEXT(text.data(), index, text.size(), c);
-    return c;
+#pragma GCC diagnostic pop
+    return static_cast<char32_t>(c);  // a code point or a lone surrogate: never negative
 }
 
 // The full case folding of a text, handed out one UTF-16 unit at a time.
@@ -92,7 +96,7 @@ struct FoldedText {
         while (index < text.size()) {
             size_t start = index;
             char16_t buffer[kMaxFoldedUnits];
-            int n = foldCodePoint(codePointAt(text, index), buffer);
+            const auto n = static_cast<size_t>(foldCodePoint(codePointAt(text, index), buffer));
             units.append(buffer, n);
             origin.insert(origin.end(), n, start);
         }

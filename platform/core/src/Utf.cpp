@@ -45,17 +45,18 @@ Decoded decode_at(std::string_view text, size_t i) noexcept
 {
     auto b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) return {b, 1};
-    int extra = b >= 0xF0 && b <= 0xF4 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : -1;
-    if (extra < 0 || i + extra >= text.size()) return {kReplacement, 0};
+    // The continuation bytes the lead byte announces; 0 for a byte that leads nothing.
+    const size_t extra = b >= 0xF0 && b <= 0xF4 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : 0;
+    if (extra == 0 || i + extra >= text.size()) return {kReplacement, 0};
     char32_t c = b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
+    for (size_t k = 1; k <= extra; ++k) {
         auto n = static_cast<unsigned char>(text[i + k]);
         if ((n & 0xC0) != 0x80) return {kReplacement, 0};
         c = c << 6 | (n & 0x3F);
     }
     bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF));
     if (overlong || (c >= 0xD800 && c <= 0xDFFF)) return {kReplacement, 0};
-    return {c, static_cast<size_t>(extra) + 1};
+    return {c, extra + 1};
 }
 
 }  // namespace

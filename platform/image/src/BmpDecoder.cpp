@@ -126,7 +126,7 @@ void decodeRows(const ByteReader& in, const Header& header, Pixels& pixels)
             case 4:
             case 8: {
                 uint32_t shift = 8 - header.bitCount - bit % 8;
-                uint32_t index = (line[bit / 8] >> shift) & ((1u << header.bitCount) - 1);
+                uint32_t index = (uint32_t{line[bit / 8]} >> shift) & ((1u << header.bitCount) - 1);
                 setPixel(pixels, header, row, x, paletteColor(header, index));
                 break;
             }

@@ -30,7 +30,8 @@ enum class StartTagByte : uint8_t { Name, Space, Quote, Close, Equals };
 
 constexpr std::array<StartTagByte, 256> kStartTagBytes = [] {
     std::array<StartTagByte, 256> kinds{};
-    for (unsigned char space : {' ', '\t', '\r', '\n'}) kinds[space] = StartTagByte::Space;
+    for (const unsigned char space : std::to_array<unsigned char>({' ', '\t', '\r', '\n'}))
+        kinds[space] = StartTagByte::Space;
     kinds['"'] = kinds['\''] = StartTagByte::Quote;
     kinds['>'] = StartTagByte::Close;
     kinds['='] = StartTagByte::Equals;
@@ -59,7 +60,8 @@ bool XmlInputGuard::scan(const char* bytes, size_t size)
         if (pendingByte_ < 0) {
             pendingByte_ = byte;
         } else {
-            char32_t c = bigEndian_ ? (char32_t(pendingByte_) << 8 | byte) : (char32_t(byte) << 8 | pendingByte_);
+            char32_t c =
+                bigEndian_ ? (char32_t(pendingByte_) << 8 | byte) : (char32_t(byte) << 8 | char32_t(pendingByte_));
             pendingByte_ = -1;
             if (!unit(c)) return false;
         }
@@ -208,10 +210,10 @@ bool XmlInputGuard::declaration(char32_t c)
     size_t at = declaration_.find("encoding");
     if (at == std::string::npos) return true;
     at += 8;
-    while (at < declaration_.size() && is_space(declaration_[at])) ++at;
+    while (at < declaration_.size() && is_space(static_cast<unsigned char>(declaration_[at]))) ++at;
     if (at >= declaration_.size() || declaration_[at] != '=') return true;  // the parser refuses it
     ++at;
-    while (at < declaration_.size() && is_space(declaration_[at])) ++at;
+    while (at < declaration_.size() && is_space(static_cast<unsigned char>(declaration_[at]))) ++at;
     if (at >= declaration_.size() || (declaration_[at] != '"' && declaration_[at] != '\'')) return true;
     size_t end = declaration_.find(declaration_[at], at + 1);
     if (end == std::string::npos) return true;

@@ -400,7 +400,8 @@ private:
         loadAttributes();
         if (index >= attributeCount_)
             throw core::IllegalArgumentException(u"index", u"xml2", u"XmlReader",
-                                                 u"attribute " + number(index) + u" of " + number(attributeCount_));
+                                                 u"attribute " + number(index) + u" of " +
+                                                     number(static_cast<long long>(attributeCount_)));
         return attributes_[index];
     }
 

@@ -54,9 +54,9 @@ enum ByteClass : uint8_t {
 
 constexpr std::array<uint8_t, 256> kTextBytes = [] {
     std::array<uint8_t, 256> kinds{};
-    for (int b = 0; b < 0x20; ++b) kinds[b] = kSpecial;
+    for (size_t b = 0; b < 0x20; ++b) kinds[b] = kSpecial;
     kinds['\t'] = kinds['\n'] = kPlain;
-    for (int b = 0x80; b < 0x100; ++b) kinds[b] = kSpecial;
+    for (size_t b = 0x80; b < 0x100; ++b) kinds[b] = kSpecial;
     kinds['<'] = kinds['&'] = kinds[']'] = kinds['\r'] = kSpecial;
     return kinds;
 }();
@@ -64,8 +64,8 @@ constexpr std::array<uint8_t, 256> kTextBytes = [] {
 // Bytes of an attribute value that need more than copying.
 constexpr std::array<uint8_t, 256> kValueBytes = [] {
     std::array<uint8_t, 256> kinds{};
-    for (int b = 0; b < 0x20; ++b) kinds[b] = kSpecial;
-    for (int b = 0x80; b < 0x100; ++b) kinds[b] = kSpecial;
+    for (size_t b = 0; b < 0x20; ++b) kinds[b] = kSpecial;
+    for (size_t b = 0x80; b < 0x100; ++b) kinds[b] = kSpecial;
     kinds['<'] = kinds['&'] = kSpecial;
     return kinds;
 }();
@@ -73,10 +73,10 @@ constexpr std::array<uint8_t, 256> kValueBytes = [] {
 // ASCII name characters: 1 may start a name, 2 only go on in one.
 constexpr std::array<uint8_t, 128> kNameBytes = [] {
     std::array<uint8_t, 128> kinds{};
-    for (int b = 'A'; b <= 'Z'; ++b) kinds[b] = 1;
-    for (int b = 'a'; b <= 'z'; ++b) kinds[b] = 1;
+    for (size_t b = 'A'; b <= 'Z'; ++b) kinds[b] = 1;
+    for (size_t b = 'a'; b <= 'z'; ++b) kinds[b] = 1;
     kinds['_'] = kinds[':'] = 1;
-    for (int b = '0'; b <= '9'; ++b) kinds[b] = 2;
+    for (size_t b = '0'; b <= '9'; ++b) kinds[b] = 2;
     kinds['-'] = kinds['.'] = 2;
     return kinds;
 }();

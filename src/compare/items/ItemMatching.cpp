@@ -6,8 +6,9 @@
 
 #include "compare/align/SequenceAlignment.h"
 #include "core/FormattedString.h"
-#include "model/content/ContentRecord.h"
+#include "core/Narrow.h"
 #include "model/area/NamedAreas.h"
+#include "model/content/ContentRecord.h"
 #include "model/content/FormatPairView.h"
 #include "model/sheet/RowStorage.h"
 
@@ -71,7 +72,7 @@ void collectTextCells(const RowItem& row, std::vector<TextCell>& cells)
     ITabraDocument& document = *row.document;
     CellVector* records = nullptr;
     if (!document.getRowCells(row.row, records)) return;
-    const auto count = static_cast<int32_t>(document.getColumnCountOfRow(row.row));
+    const auto count = core::narrow<int32_t>(document.getColumnCountOfRow(row.row));
     for (const CellRecord& record : records->records()) {
         if (record.column >= count) break;
         if (record.column < 0 || !record.properties.hasProperty(ContentRecord::kText)) continue;

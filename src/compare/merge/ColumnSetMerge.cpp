@@ -11,6 +11,7 @@
 #include "compare/items/ItemMatching.h"
 #include "compare/merge/AlignmentMerge.h"
 #include "compare/merge/ThreeWayRule.h"
+#include "core/Narrow.h"
 #include "model/format/CellFormat.h"
 #include "model/pool/FormatTranslation.h"
 #include "model/sheet/ColumnSet.h"
@@ -55,9 +56,9 @@ void mergeColumnSet(MergeContext& context, const ColumnSets& sets, ColumnSet& re
     const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<ColumnItem>& list, const ColumnItem&, const ColumnItem& third) {
         list.fromThird(third);
     });
-    for (size_t j = 0; j < entries.size(); ++j) {
-        const auto& entry = entries[j];
-        const auto column = static_cast<int32_t>(j);
+    const auto width = core::narrow<int32_t>(entries.size());
+    for (int32_t column = 0; column < width; ++column) {
+        const auto& entry = entries[static_cast<size_t>(column)];
         CellFormat merged;
         if (entry.source == MergeSource::Merged) {
             merged = mergeFormatRecords(columnFormat(context, Version::Base, *sets[0], entry.base.column),

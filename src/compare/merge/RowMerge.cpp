@@ -10,6 +10,7 @@
 #include "compare/merge/AlignmentMerge.h"
 #include "compare/merge/ColumnSetMerge.h"
 #include "compare/merge/ThreeWayRule.h"
+#include "core/Narrow.h"
 #include "model/content/ContentRecord.h"
 #include "model/format/CellFormat.h"
 #include "model/sheet/ColumnSet.h"
@@ -19,7 +20,7 @@ namespace tabra {
 
 namespace {
 
-int32_t formatOf(const ContentRecord* content) { return content ? static_cast<int32_t>(content->getFormatIndex()) : 0; }
+uint64_t formatOf(const ContentRecord* content) { return content ? content->getFormatIndex() : 0; }
 
 // A version's cell with its format in the result's pool.
 ContentRecord copiedContent(MergeContext& context, Version version, const ContentRecord& content)
@@ -38,9 +39,9 @@ ContentRecord mergedContent(MergeContext& context, const ContentRecord* base, co
 {
     const ContentRecord empty;
     ContentRecord merged = mergeContentRecords(base ? *base : empty, second ? *second : empty, third ? *third : empty, textsEqual);
-    const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, static_cast<uint64_t>(formatOf(base))),
-                                                context.resultFormat(Version::Second, static_cast<uint64_t>(formatOf(second))),
-                                                context.resultFormat(Version::Third, static_cast<uint64_t>(formatOf(third))));
+    const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, formatOf(base)),
+                                                context.resultFormat(Version::Second, formatOf(second)),
+                                                context.resultFormat(Version::Third, formatOf(third)));
     merged.setFormatIndex(static_cast<uint64_t>(format));
     return merged;
 }
@@ -103,18 +104,19 @@ bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const 
     texts.base.contentsOf(at[0], contents[0]);
     texts.second.contentsOf(at[1], contents[1]);
     texts.third.contentsOf(at[2], contents[2]);
-    const size_t width = contents[0].size();
+    const auto columns = core::narrow<int32_t>(contents[0].size());
     // The places pair by equalCells: by equal texts where no named area starts in the rows.
     const bool textsEqual =
         !texts.base.startsNamedAreas(at[0]) && !texts.second.startsNamedAreas(at[1]) && !texts.third.startsNamedAreas(at[2]);
     std::vector<CellRecord> records;
-    records.reserve(width);
-    for (size_t j = 0; j < width; ++j) {
+    records.reserve(contents[0].size());
+    for (int32_t column = 0; column < columns; ++column) {
+        const auto j = static_cast<size_t>(column);
         ContentRecord content = mergedContent(context, contents[0][j], contents[1][j], contents[2][j], textsEqual);
-        if (!isEmpty(content)) records.push_back({static_cast<int32_t>(j), std::move(content)});
+        if (!isEmpty(content)) records.push_back({column, std::move(content)});
     }
-    context.cells(Version::Second).recordRow(rows[1], resultRow, static_cast<int32_t>(width));
-    context.cells(Version::Third).recordRow(rows[2], resultRow, static_cast<int32_t>(width));
+    context.cells(Version::Second).recordRow(rows[1], resultRow, columns);
+    context.cells(Version::Third).recordRow(rows[2], resultRow, columns);
     if (!records.empty()) context.result().adoptRowCells(resultRow, std::move(records));
     return true;
 }
@@ -134,9 +136,9 @@ void mergeRowCells(MergeContext& context, const BandTexts& texts, const IndexTri
     RowLandings third(context, Version::Third, rows[2], resultRow);
     std::vector<CellRecord> records;
     records.reserve(entries.size());
-    for (size_t j = 0; j < entries.size(); ++j) {
-        const auto& entry = entries[j];
-        const auto column = static_cast<int32_t>(j);
+    const auto columns = core::narrow<int32_t>(entries.size());
+    for (int32_t column = 0; column < columns; ++column) {
+        const auto& entry = entries[static_cast<size_t>(column)];
         ContentRecord content;
         if (entry.source == MergeSource::Merged) {
             content = mergedContent(context, entry.base.content, entry.second.content, entry.third.content);
@@ -162,7 +164,7 @@ int32_t mergedRowFormat(MergeContext& context, const BandTexts& texts, const Ind
     const std::array<const RowTexts*, 3> bands{&texts.base, &texts.second, &texts.third};
     const auto translated = [&](Version version) {
         const auto index = static_cast<size_t>(version);
-        return context.resultFormat(version, static_cast<uint64_t>(static_cast<int32_t>(bands[index]->rowFormatOf(at[index]))));
+        return context.resultFormat(version, static_cast<uint64_t>(bands[index]->rowFormatOf(at[index])));
     };
     return context.mergedFormat(translated(Version::Base), translated(Version::Second), translated(Version::Third));
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/Narrow.h"
+
 namespace tabra {
 namespace {
 
@@ -29,7 +31,7 @@ int32_t ExcelStringTable::add(std::u16string_view text)
         if (slot.hash == hash && strings_[static_cast<size_t>(slot.position)] == text) return slot.position;
     }
     if (limit_ != 0 && strings_.size() + 1 >= limit_) return -1;
-    const auto position = static_cast<int32_t>(strings_.size());
+    const auto position = core::narrow<int32_t>(strings_.size());
     strings_.emplace_back(text);
     slots_[at] = {hash, position};
     if (strings_.size() * 2 > slots_.size()) grow();

@@ -123,6 +123,27 @@ TEST_F(OdsPackageInteropTest, OdfpyReadsTheColumnsRowsGroupsNamesAndPage)
     EXPECT_THAT(out, HasSubstr("\"region-left\": \"R&D  of <page-number><page-count>\"")) << out;
 }
 
+TEST_F(OdsPackageInteropTest, APrintScaleBeyondTheIntegersIsHeldToTheLargestPercent)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("odf");
+    // Below, within and beyond the percents a page may scale by; the last two are beyond 32 bits.
+    const struct {
+        core::Numeric scale;
+        const char* expected;
+    } cases[] = {
+        {core::Numeric(3), "10%"},
+        {core::Numeric(250), "250%"},
+        {core::Numeric(int64_t{1} << 40), "400%"},
+        {core::Numeric(-(int64_t{1} << 40)), "10%"},
+    };
+    setCell(0, 0, u"scaled");
+    for (const auto& c : cases) {
+        document->setPrintSetting(kPrintScale, core::Value(c.scale));
+        const std::string out = odsProbe(writeOds());
+        EXPECT_THAT(out, HasSubstr(std::string("\"scale-to\": \"") + c.expected + "\"")) << c.expected << "\n" << out;
+    }
+}
+
 TEST_F(OdsPackageInteropTest, AHiddenColumnLeavesTheEdgesOfASecondColumnSetWhereTheyAre)
 {
     TABRA_REQUIRE_PYTHON_MODULES("odf");

@@ -1,13 +1,14 @@
 // What a workbook prints, as independent readers see it: the print area and the print titles of
 // each sheet are the built-in names of that sheet, on the grid of its column sets; row formats'
 // page breaks become the sheet's row breaks. xlrd reads the names and breaks; LibreOffice keeps
-// them through its conversion to xlsx, read by openpyxl.
+// them through its conversion to xlsx, read by openpyxl, as it keeps each sheet's page scale.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "XlsWorkbookFixture.h"
+#include "model/settings/PrintSettingIndex.h"
 #include "support/Oracle.h"
 
 namespace tabra {
@@ -99,6 +100,29 @@ TEST_F(XlsPrintSettingsInteropTest, LibreOfficeKeepsThePrintAreasTitlesAndBreaks
                                "{\"area\": [\"$A$2:$B$5\"], \"columns\": \"$A:$A\", \"row_breaks\": [], \"rows\": \"$1:$1\", \"title\": \"Printed\"}, "
                                "{\"area\": [\"$A$1:$B$2\"], \"columns\": null, \"row_breaks\": [], \"rows\": \"$1:$2\", \"title\": \"Rows\"}]"))
         << out;
+}
+
+TEST_F(XlsPrintSettingsInteropTest, APrintScaleBeyondTheIntegersIsHeldToTheLargestPercent)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("openpyxl");
+    // Below and within the percents a page may scale by, and beyond 32 bits.
+    setCell(0, 0, u"small");
+    document->setPrintSetting(kPrintScale, core::Value(core::Numeric(3)));
+    printed = newDocument();
+    test::setCellText(*printed, 0, 0, u"within");
+    printed->setPrintSetting(kPrintScale, core::Value(core::Numeric(250)));
+    rows = newDocument();
+    test::setCellText(*rows, 0, 0, u"huge");
+    rows->setPrintSetting(kPrintScale, core::Value(core::Numeric(int64_t{1} << 40)));
+    const std::string book =
+        writeWorkbookOf({document.get(), printed.get(), rows.get()}, {u"Small", u"Within", u"Huge"});
+    const test::CommandResult converted =
+        test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" + folder +
+                         "/lo --headless --convert-to xlsx --outdir '" + folder + "' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string out = probe("xls/xlsx_probe.py", "'" + folder + "/sheets.xlsx'");
+    EXPECT_THAT(out, HasSubstr("\"scales\": [10, 250, 400]")) << out;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 """Reads the workbook another program converted to XLSX with openpyxl and prints, as JSON, the
 first sheet's cell values, merged ranges, cell fills, odd-page header, the sizes of its images
 and the cells their top-left corners lie in (column, row), its comments, and for every sheet its
-title, print area, print titles and row page breaks.
+title, print area, print titles and row page breaks, and the page scale of every sheet.
 
   xlsx_probe.py FILE
 """
@@ -37,7 +37,8 @@ def main(path):
                                       if hasattr(image.anchor, "_from")],
                       "print": [{"title": ws.title, "area": ws.print_area, "rows": ws.print_title_rows,
                                  "columns": ws.print_title_cols, "row_breaks": [b.id for b in ws.row_breaks.brk]}
-                                for ws in book.worksheets]},
+                                for ws in book.worksheets],
+                      "scales": [ws.page_setup.scale for ws in book.worksheets]},
                      ensure_ascii=True, sort_keys=True))
 
 

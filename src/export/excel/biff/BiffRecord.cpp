@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Narrow.h"
 #include "export/excel/biff/BiffBytes.h"
 #include "export/excel/biff/BiffFailures.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr uint32_t kHeaderSize = 4;
 constexpr uint32_t kMaxPatchedSpan = 65535;
+constexpr uint32_t kMaxRecordLength = 0xFFFF;
 
 void writeHeader(BiffOutput& stream, uint16_t id, uint16_t length)
 {
@@ -23,11 +25,13 @@ void writeHeader(BiffOutput& stream, uint16_t id, uint16_t length)
 
 void BiffRecord::writeFramed(BiffOutput& stream, const uint8_t* body, uint32_t size)
 {
+    const uint32_t length = lengthOverride >= 0 ? static_cast<uint32_t>(lengthOverride) : size;
+    // The length field has 16 bits: a longer record would be cut short under a wrapped length.
+    if (length > kMaxRecordLength || size > kMaxRecordLength) raiseBiffLengthFailure();
     start = stream.position();
-    const auto length = static_cast<uint16_t>(lengthOverride >= 0 ? static_cast<uint32_t>(lengthOverride) : size);
-    writeHeader(stream, static_cast<uint16_t>(id), length);
-    bodyLength = static_cast<uint16_t>(size);
-    stream.write(body, static_cast<uint16_t>(size), true);
+    writeHeader(stream, static_cast<uint16_t>(id), static_cast<uint16_t>(length));
+    bodyLength = size;
+    stream.write(body, size, true);
 }
 
 void BiffRecord::patchLength(BiffOutput& stream, bool keep)
@@ -63,7 +67,7 @@ void BiffEmptyRecord::write(BiffOutput& stream)
 
 void BiffBytesRecord::write(BiffOutput& stream)
 {
-    writeFramed(stream, body.data(), static_cast<uint32_t>(body.size()));
+    writeFramed(stream, body.data(), core::narrow<uint32_t>(body.size()));
 }
 
 void BiffLongRecord::write(BiffOutput& stream)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "export/excel/biff/BiffBytes.h"
 
 namespace tabra {
@@ -54,7 +55,7 @@ void BiffSstRecordWriter::writeStringPiece(BiffOutput& stream, BiffRecord& recor
 
 void BiffSstRecordWriter::write(BiffOutput& stream)
 {
-    storeU32(record_.body.data() + 4, static_cast<uint32_t>(table_.size()));
+    storeU32(record_.body.data() + 4, core::narrow<uint32_t>(table_.size()));
     record_.lengthOverride = static_cast<int32_t>(biff::kContinuedBodyLimit);
     record_.write(stream);
     BiffEmptyRecord continuation(biff::kContinue);

@@ -1,5 +1,6 @@
 #include "export/excel/drawings/XlsDrawingGroup.h"
 
+#include "core/Narrow.h"
 #include "core/Stream.h"
 #include "export/excel/biff/BiffBytes.h"
 #include "export/excel/biff/BiffRecordIds.h"
@@ -8,8 +9,8 @@
 #include "export/excel/officeart/BiffDrawingGroupScope.h"
 #include "export/excel/officeart/OfficeArtBlipWriter.h"
 #include "export/excel/officeart/OfficeArtContainerScopes.h"
-#include "model/export/PicturePng.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/export/PicturePng.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
@@ -85,14 +86,14 @@ uint32_t XlsDrawingGroup::addSheet(ITabraDocument& document, ITabraLayouter& lay
     }
     ++drawingCount_;
     // The shapes and the sheet's group shape.
-    dgg_.addCluster(drawingCount_, static_cast<uint32_t>(drawings.size()) + 1);
+    dgg_.addCluster(drawingCount_, core::narrow<uint32_t>(drawings.size() + 1));
     return drawingCount_;
 }
 
 uint32_t XlsDrawingGroup::store(std::vector<uint8_t> png)
 {
     pictures_.push_back({std::move(png), 1});
-    return static_cast<uint32_t>(pictures_.size() - 1);
+    return core::narrow<uint32_t>(pictures_.size() - 1);
 }
 
 std::vector<uint8_t> XlsDrawingGroup::patternTileOf(ITabraDocument& document, ITabraLayouter& layouter,
@@ -135,7 +136,7 @@ void XlsDrawingGroup::write(BiffScope& globals)
     OfficeArtFixed16Record colors = makeSplitMenuColorsRecord();
     group.writeChild(colors);
     record.close();
-    record.record.lengthOverride = static_cast<int32_t>(group.drawingGroupRecordLength());
+    record.record.lengthOverride = core::narrow<int32_t>(group.drawingGroupRecordLength());
     globals.close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Narrow.h"
 #include "export/excel/biff/BiffBytes.h"
 #include "export/excel/biff/BiffRecordIds.h"
 #include "export/excel/drawings/XlsDrawingGroup.h"
@@ -47,7 +48,7 @@ constexpr uint16_t kGroupSubrecord = 0x0006;
 
 void raise(BiffRecord& record, uint32_t bytes)
 {
-    record.lengthOverride += static_cast<int32_t>(bytes);
+    record.lengthOverride = core::narrow<int32_t>(int64_t{record.lengthOverride} + bytes);
 }
 
 void writeNote(BiffScope& sheet, const XlsShapeSheet& shapes, const DrawingItem& drawing, uint16_t objectId)
@@ -157,11 +158,11 @@ public:
         part(shape.headBytes());
         if (shape.group) {
             OfficeArtHeaderRecord container(kOfficeArtSpgrContainer,
-                                            static_cast<int32_t>(shape.totalBytes() - kOfficeArtHeaderSize));
+                                            core::narrow<int32_t>(shape.totalBytes() - kOfficeArtHeaderSize));
             scope_.writeChild(container);
         }
         const uint32_t containerBytes = shape.headBytes() - (shape.group ? kOfficeArtHeaderSize : 0) + shape.textboxBytes();
-        OfficeArtHeaderRecord container(kSpContainer, static_cast<int32_t>(containerBytes - kOfficeArtHeaderSize));
+        OfficeArtHeaderRecord container(kSpContainer, core::narrow<int32_t>(containerBytes - kOfficeArtHeaderSize));
         OfficeArtHeaderRecord clientData(kClientData, 0);
         scope_.writeChild(container);
         if (shape.group) scope_.writeChild(shape.groupShape);
@@ -213,7 +214,7 @@ private:
             first_ = false;
             return;
         }
-        BiffEmptyRecord record(biff::kMsoDrawing, static_cast<int32_t>(bytes));
+        BiffEmptyRecord record(biff::kMsoDrawing, core::narrow<int32_t>(bytes));
         scope_.writeChild(record);
     }
 
@@ -308,7 +309,7 @@ void XlsSheetDrawings::registerTextFonts() const
 void XlsSheetDrawings::write(BiffScope& sheet)
 {
     if (drawings_.empty()) return;
-    BiffSheetDrawingScope scope(static_cast<uint32_t>(drawings_.size()) + 1);
+    BiffSheetDrawingScope scope(core::narrow<uint32_t>(drawings_.size() + 1));
     scope.fdg.id = officeArtHeaderWord(kFdgType, static_cast<uint16_t>(drawingId_ ? drawingId_ : 1), 0);
     sheet.open(scope);
 

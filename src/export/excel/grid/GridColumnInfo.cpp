@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Narrow.h"
 #include "export/excel/grid/OutlineMap.h"
 #include "export/excel/grid/SheetGrid.h"
 #include "model/interface/ITabraDocument.h"
@@ -25,7 +26,8 @@ constexpr uint16_t kEighthsPerCharacter = 8;
 
 uint16_t widthOf(const SheetGrid& grid, const ZoomScale* metrics, uint32_t column)
 {
-    const int32_t units = grid.gridLineX(static_cast<int32_t>(column) + 1) - grid.gridLineX(static_cast<int32_t>(column));
+    const auto line = core::narrow<int32_t>(column);
+    const int32_t units = grid.gridLineX(line + 1) - grid.gridLineX(line);
     const int64_t pixels = metrics ? UnitScale::toDevice(*metrics, units) : 0;
     return static_cast<uint16_t>(std::clamp<int64_t>(pixels * kWidthUnitsPerCharacter / kPixelsPerCharacter, 0,
                                                       std::numeric_limits<uint16_t>::max()));
@@ -53,17 +55,18 @@ std::vector<GridColumnInfo> buildColumnInfo(const SheetGrid& grid, ITabraDocumen
     const SheetGrid::Boundaries& xs = grid.columnBoundariesOf(defaultSet.get());
     const bool singleSet = grid.columnSetBoundaries().size() == 1;
     for (size_t c = 0; c + 1 < xs.size(); ++c) {
-        const bool hidden = singleSet && document.isColumnHidden(static_cast<int32_t>(c), defaultSet.get());
+        const auto column = core::narrow<int32_t>(c);
+        const bool hidden = singleSet && document.isColumnHidden(column, defaultSet.get());
         for (uint32_t g = xs[c]; g < xs[c + 1] && g < count; ++g)
-            columns.push_back({.column = g, .width = widthOf(grid, metrics, g), .formatColumn = static_cast<int32_t>(c),
-                               .hidden = hidden});
+            columns.push_back(
+                {.column = g, .width = widthOf(grid, metrics, g), .formatColumn = column, .hidden = hidden});
     }
     for (auto g = static_cast<uint32_t>(columns.size()); g < count; ++g)
         columns.push_back({.column = g, .width = widthOf(grid, metrics, g)});
 
     const SheetGrid::Boundaries& grouped = grid.columnBoundariesOf(outline.groupingSet.get());
     for (size_t c = 0; c + 1 < grouped.size(); ++c) {
-        const int32_t level = outlineStateAt(outline.map, static_cast<int32_t>(c)).level;
+        const int32_t level = outlineStateAt(outline.map, core::narrow<int32_t>(c)).level;
         if (level < 1) continue;
         const auto written = static_cast<uint8_t>(std::min<int32_t>(level, kDeepestOutlineLevel));
         for (uint32_t g = grouped[c]; g < grouped[c + 1] && g < columns.size(); ++g) columns[g].outlineLevel = written;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Narrow.h"
 #include "export/excel/grid/SheetGrid.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
@@ -42,7 +43,7 @@ std::vector<GridPageBreak> buildVerticalPageBreaks(const SheetGrid& grid, ITabra
         for (size_t c = 0; c + 1 < xs.size(); ++c) {
             const CellFormat* format = nullptr;
             uint32_t flags = 0;
-            if (!document.findColumnFormat(columns, static_cast<int32_t>(c), format) || !format ||
+            if (!document.findColumnFormat(columns, core::narrow<int32_t>(c), format) || !format ||
                 !format->getProperty(kPropHeight, flags))
                 continue;
             if (flags & kBreakBefore) breaks.push_back({breakIndex(xs[c]), 0, 0});

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 
+#include "core/Narrow.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
 #include "model/content/FormatPairView.h"
 #include "model/drawing/DrawingItem.h"
@@ -29,7 +30,7 @@ const SheetGrid::Boundaries& noBoundaries()
 // The index of a value among the ascending lines; the values come from the lines.
 uint32_t lineIndex(const std::vector<int32_t>& lines, int32_t value)
 {
-    return static_cast<uint32_t>(std::lower_bound(lines.begin(), lines.end(), value) - lines.begin());
+    return core::narrow<uint32_t>(std::lower_bound(lines.begin(), lines.end(), value) - lines.begin());
 }
 
 // A document line beyond the last boundary: one grid line for each.
@@ -136,8 +137,8 @@ void SheetGrid::resolveIndexes()
         for (uint32_t& boundary : boundaries) boundary = lineIndex(columnLineValues_, static_cast<int32_t>(boundary));
     for (uint32_t& bottom : rowBottoms_) bottom = lineIndex(rowLineValues_, static_cast<int32_t>(bottom));
     for (auto& [cell, split] : splits_) {
-        if (split.horizontal) split.y = static_cast<int32_t>(lineIndex(rowLineValues_, split.y));
-        else split.x = static_cast<int32_t>(lineIndex(columnLineValues_, split.x));
+        if (split.horizontal) split.y = core::narrow<int32_t>(lineIndex(rowLineValues_, split.y));
+        else split.x = core::narrow<int32_t>(lineIndex(columnLineValues_, split.x));
     }
 }
 
@@ -196,12 +197,13 @@ int32_t SheetGrid::gridColumnOf(int32_t row, int32_t column, int32_t offset, int
         inColumnOffset = offset;
         return beyondLast(xs, column);
     }
-    auto g = static_cast<int32_t>(xs[static_cast<size_t>(column)]);
+    const auto own = core::narrow<int32_t>(xs[static_cast<size_t>(column)]);
+    auto g = own;
     const int64_t target = int64_t{gridLineX(g)} + offset;
-    const auto lines = static_cast<int32_t>(columnLines_.size());
+    const auto lines = core::narrow<int32_t>(columnLines_.size());
     while (g < lines && gridLineX(g) <= target) ++g;
     // An offset before the column's own line stays in the column.
-    g = std::max(g, static_cast<int32_t>(xs[static_cast<size_t>(column)]) + 1);
+    g = std::max(g, own + 1);
     inColumnOffset = static_cast<int32_t>(target - gridLineX(g - 1));
     return g - 1;
 }
@@ -218,11 +220,12 @@ int32_t SheetGrid::gridRowOf(int32_t row, int32_t offset, int32_t& inRowOffset) 
         inRowOffset = offset;
         return beyondLast(ys, row);
     }
-    auto g = static_cast<int32_t>(ys[static_cast<size_t>(row)]);
+    const auto own = core::narrow<int32_t>(ys[static_cast<size_t>(row)]);
+    auto g = own;
     const int64_t target = int64_t{gridLineY(g)} + offset;
-    const auto lines = static_cast<int32_t>(rowLines_.size());
+    const auto lines = core::narrow<int32_t>(rowLines_.size());
     while (g < lines && gridLineY(g) <= target) ++g;
-    g = std::max(g, static_cast<int32_t>(ys[static_cast<size_t>(row)]) + 1);
+    g = std::max(g, own + 1);
     inRowOffset = static_cast<int32_t>(target - gridLineY(g - 1));
     return g - 1;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Narrow.h"
 #include "export/excel/grid/SheetGrid.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
 #include "model/export/CellTextHeight.h"
@@ -37,7 +38,7 @@ void SheetGrid::splitCentredOverflow(int32_t row, int32_t column, const CellForm
     const int64_t excess = int64_t{laid.width()} - rect.width();
     if (excess <= 0) return;
     // Half the excess on each side, a half pixel rounded up.
-    const auto half = static_cast<int32_t>((excess + 1) / 2);
+    const auto half = core::narrow<int32_t>((excess + 1) / 2);
     extendOverflowLeft(row, column, half);
     const int32_t beyond = extendOverflowRight(row, column, half);
     overflows_[{row, column}] = {half, beyond};
@@ -49,7 +50,8 @@ void SheetGrid::extendOverflowLeft(int32_t row, int32_t column, int32_t half)
     const ZoomScale* metrics = layouter.getMetrics();
     const Boundaries& xs = columnBoundariesOfRow(row);
     if (!metrics || static_cast<size_t>(column) >= xs.size()) return;
-    const int32_t split = static_cast<int32_t>(xs[static_cast<size_t>(column)]) - UnitScale::fromDevice(*metrics, half);
+    const int32_t split =
+        core::narrow<int32_t>(xs[static_cast<size_t>(column)]) - UnitScale::fromDevice(*metrics, half);
     int64_t remaining = half;
     for (int32_t neighbour = column - 1; neighbour >= 0; --neighbour) {
         if (!source_.texts.isFreeForOverflow({neighbour, row})) return;
@@ -68,8 +70,9 @@ int32_t SheetGrid::extendOverflowRight(int32_t row, int32_t column, int32_t half
     const ZoomScale* metrics = layouter.getMetrics();
     const Boundaries& xs = columnBoundariesOfRow(row);
     if (!metrics || static_cast<size_t>(column) + 1 >= xs.size()) return kNoLine;
-    const int32_t split = static_cast<int32_t>(xs[static_cast<size_t>(column) + 1]) + UnitScale::fromDevice(*metrics, half);
-    const auto count = static_cast<int32_t>(xs.size() - 1);
+    const int32_t split =
+        core::narrow<int32_t>(xs[static_cast<size_t>(column) + 1]) + UnitScale::fromDevice(*metrics, half);
+    const auto count = core::narrow<int32_t>(xs.size() - 1);
     int64_t remaining = half;
     for (int32_t neighbour = column + 1;; ++neighbour) {
         if (!source_.texts.isFreeForOverflow({neighbour, row})) return kNoLine;
@@ -118,7 +121,7 @@ void SheetGrid::resolveCentredOverflows()
             remaining -= layouter.columnWidthOfRow(row, neighbour);
             if (remaining <= 0) break;
         }
-        const auto count = static_cast<int32_t>(xs.size() - 1);
+        const auto count = core::narrow<int32_t>(xs.size() - 1);
         remaining = overflow.half;
         for (int32_t neighbour = column + 1; source_.texts.isFreeForOverflow({neighbour, row}); ++neighbour) {
             if (neighbour >= count) {

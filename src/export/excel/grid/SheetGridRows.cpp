@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "core/Line.h"
-#include "export/excel/grid/SheetGrid.h"
+#include "core/Narrow.h"
 #include "export/excel/grid/LaidOutCells.h"
+#include "export/excel/grid/SheetGrid.h"
 #include "export/excel/grid/SheetGridCellTexts.h"
 #include "export/excel/grid/SheetRowView.h"
 #include "layout/layouter/TabraLayouter.h"
@@ -131,10 +132,10 @@ int32_t SheetGrid::splitBesidePicture(CellPosition cell, uint32_t position, cons
     // A picture on the text's own side leaves the text the whole cell but a pixel.
     const bool onTextSide = (place.horizontal == kAlignLeft && position == kTextLeft) ||
                             (place.horizontal == kAlignRight && position == kTextRight);
-    const auto cellLeft = static_cast<int32_t>(xs[column]);
+    const auto cellLeft = core::narrow<int32_t>(xs[column]);
     const int32_t left = place.topLeft.x - place.cell.left;
     int32_t x = 0;
-    if (onTextSide) x = position == kTextLeft ? cellLeft : static_cast<int32_t>(xs[column + 1]);
+    if (onTextSide) x = position == kTextLeft ? cellLeft : core::narrow<int32_t>(xs[column + 1]);
     else if (position == kTextLeft) x = cellLeft + UnitScale::fromDevice(*metrics, left - place.inset);
     else x = cellLeft + UnitScale::fromDevice(*metrics, left + place.inset + place.size.cx);
     if (onTextSide && columnLines_.contains(x)) {

@@ -1,5 +1,7 @@
 #include "export/excel/officeart/BiffDrawingGroupScope.h"
 
+#include "core/Narrow.h"
+
 namespace tabra {
 namespace {
 
@@ -22,7 +24,7 @@ void BiffDrawingGroupScope::begin()
 
 void BiffDrawingGroupScope::end()
 {
-    container_.lengthOverride = static_cast<int32_t>(counts_.total - kOfficeArtHeaderSize);
+    container_.lengthOverride = core::narrow<int32_t>(counts_.total - kOfficeArtHeaderSize);
     container_.rewriteInPlace(*adapter_);
     adapter_->finish();
     remembered_->seekTo(adapter_->position());

@@ -1,5 +1,7 @@
 #include "export/excel/officeart/BiffSheetDrawingScope.h"
 
+#include "core/Narrow.h"
+
 namespace tabra {
 BiffSheetDrawingScope::BiffSheetDrawingScope(uint32_t shapeCount)
     : msoDrawing(biff::kMsoDrawing, 0),
@@ -17,7 +19,7 @@ void BiffSheetDrawingScope::begin()
     fdg.write(out);
     spgrContainer.write(out);
     // The FDG record and the SpgrContainer header so far.
-    dgContainer.lengthOverride = static_cast<int32_t>(fdg.body.size() + 2 * kOfficeArtHeaderSize);
+    dgContainer.lengthOverride = core::narrow<int32_t>(fdg.body.size() + 2 * kOfficeArtHeaderSize);
     msoDrawing.lengthOverride = dgContainer.lengthOverride + static_cast<int32_t>(kOfficeArtHeaderSize);
 }
 

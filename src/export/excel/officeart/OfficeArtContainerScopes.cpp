@@ -1,5 +1,7 @@
 #include "export/excel/officeart/OfficeArtContainerScopes.h"
 
+#include "core/Narrow.h"
+
 namespace tabra {
 
 void OfficeArtOptionalContainerScope::writeHeaderOnce()
@@ -13,7 +15,7 @@ void OfficeArtOptionalContainerScope::writeHeaderOnce()
 void OfficeArtOptionalContainerScope::end()
 {
     if (!hasContent) return;
-    header.lengthOverride = static_cast<int32_t>(total - kOfficeArtHeaderSize);
+    header.lengthOverride = core::narrow<int32_t>(total - kOfficeArtHeaderSize);
     header.rewriteInPlace(stream());
 }
 

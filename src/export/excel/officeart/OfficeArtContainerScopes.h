@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/Narrow.h"
 #include "export/excel/biff/BiffScope.h"
 #include "export/excel/officeart/OfficeArtRecord.h"
 
@@ -23,7 +24,7 @@ public:
     }
     void end() override
     {
-        record.lengthOverride = static_cast<int32_t>(total - kOfficeArtHeaderSize);
+        record.lengthOverride = core::narrow<int32_t>(total - kOfficeArtHeaderSize);
         record.rewriteInPlace(stream());
     }
 

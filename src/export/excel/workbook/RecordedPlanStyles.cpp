@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/Narrow.h"
 #include "export/excel/formats/XlsNumberFormats.h"
 #include "export/excel/writer/XlsSizeError.h"
 
@@ -17,7 +18,7 @@ RecordedPlanStyles::RecordedPlanStyles()
 uint32_t RecordedPlanStyles::addCellFormat(const CellFormat& format, std::optional<uint16_t> numberFormat,
                                            const XfOptions& options)
 {
-    const auto index = static_cast<uint32_t>(cellFormats_.size());
+    const auto index = core::narrow<uint32_t>(cellFormats_.size());
     cellFormats_.push_back({format, numberFormat, options});
     order_.push_back(Request::CellFormat);
     return index;

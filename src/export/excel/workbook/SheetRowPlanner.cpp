@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "export/excel/grid/SheetRowView.h"
 #include "model/content/FormatPairView.h"
 #include "model/excel/ShownNumberFormat.h"
@@ -65,7 +66,7 @@ SplitCellAreas splitCellAreas(const XlsGridArea& area, const GridSplit& split)
     uint32_t XlsGridArea::*first = split.horizontal ? &XlsGridArea::firstRow : &XlsGridArea::firstColumn;
     uint32_t XlsGridArea::*last = split.horizontal ? &XlsGridArea::lastRow : &XlsGridArea::lastColumn;
     const int32_t line = split.horizontal ? split.y : split.x;
-    if (line <= static_cast<int32_t>(area.*first) || line > static_cast<int32_t>(area.*last)) return parts;
+    if (line <= int64_t{area.*first} || line > int64_t{area.*last}) return parts;
     XlsGridArea low = area;
     XlsGridArea high = area;
     low.*last = static_cast<uint32_t>(line) - 1;
@@ -222,8 +223,8 @@ void SheetRowPlanner::planRows(int32_t first, int32_t end, PlannedRows& out)
         for (uint32_t gridRow = ys[static_cast<size_t>(row)]; gridRow < ys[static_cast<size_t>(row) + 1]; ++gridRow) {
             XlsPlannedRow planned;
             planned.row = gridRow;
-            const int64_t units = int64_t{grid_.gridLineY(static_cast<int32_t>(gridRow) + 1)} -
-                                  grid_.gridLineY(static_cast<int32_t>(gridRow));
+            const auto line = core::narrow<int32_t>(gridRow);
+            const int64_t units = int64_t{grid_.gridLineY(line + 1)} - grid_.gridLineY(line);
             planned.heightTwips = static_cast<uint16_t>(std::clamp<int64_t>(units * kTwipsPerUnit, 0, kMaxRowHeightTwips));
             planned.customHeight = planned.heightTwips != planning_.defaultRowHeightTwips;
             planned.hidden = hidden;

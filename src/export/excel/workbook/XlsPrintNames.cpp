@@ -1,5 +1,6 @@
 #include "export/excel/workbook/XlsPrintNames.h"
 
+#include "core/Narrow.h"
 #include "export/excel/biff/BiffBytes.h"
 #include "export/excel/biff/BiffRecordIds.h"
 #include "export/excel/biff/BiffScope.h"
@@ -81,13 +82,13 @@ void writePrintNames(BiffScope& globals, const std::vector<XlsPrintRanges>& shee
     if (referenced.empty()) return;
 
     BiffCappedRecord supBook(kSupBook);
-    BiffBytes(supBook.body).u16(static_cast<uint16_t>(sheets.size())).u16(kOwnSheets);
+    BiffBytes(supBook.body).u16(core::narrow<uint16_t>(sheets.size())).u16(kOwnSheets);
     globals.writeChild(supBook);
     BiffCappedRecord externSheet(kExternSheet);
     BiffBytes references(externSheet.body);
     references.u16(static_cast<uint16_t>(referenced.size()));
     for (const size_t sheet : referenced)
-        references.u16(0).u16(static_cast<uint16_t>(sheet)).u16(static_cast<uint16_t>(sheet));
+        references.u16(0).u16(core::narrow<uint16_t>(sheet)).u16(core::narrow<uint16_t>(sheet));
     globals.writeChild(externSheet);
 
     for (size_t i = 0; i < referenced.size(); ++i) {

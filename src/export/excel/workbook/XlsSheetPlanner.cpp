@@ -69,6 +69,7 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr int32_t kLastPaperCode = 118;
 constexpr int32_t kMaxScale = 400;
 constexpr int32_t kMinScale = 10;
+constexpr double kMaxCopies = 0x7FFF;
 
 XlsPageSetup planPage(ITabraDocument& document)
 {
@@ -87,10 +88,11 @@ XlsPageSetup planPage(ITabraDocument& document)
     if (paper > 0 && paper <= kLastPaperCode) page.paperSize = static_cast<uint16_t>(paper);
     if (const std::optional<double> orientation = numberPrintSetting(document, kPrintPageOrientation))
         page.landscape = *orientation != kPortraitOrientation;
+    // Scale and copies are clamped as numbers: a setting beyond the integers would not convert.
     if (const std::optional<double> scale = numberPrintSetting(document, kPrintScale))
-        page.scale = static_cast<uint16_t>(std::clamp(static_cast<int32_t>(*scale), kMinScale, kMaxScale));
+        page.scale = static_cast<uint16_t>(std::clamp<double>(*scale, kMinScale, kMaxScale));
     if (const std::optional<double> copies = numberPrintSetting(document, kPrintCopies))
-        page.copies = static_cast<uint16_t>(std::clamp(static_cast<int32_t>(*copies), 1, 0x7FFF));
+        page.copies = static_cast<uint16_t>(std::clamp(*copies, 1.0, kMaxCopies));
     if (const std::optional<double> first = numberPrintSetting(document, kPrintFirstPageNumber); first && *first > 0) {
         page.firstPageNumber = static_cast<uint16_t>(std::min(*first, 32767.0));
         page.usesFirstPageNumber = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "export/excel/biff/BiffBytes.h"
 #include "export/excel/biff/BiffMergedCellsRecord.h"
 #include "export/excel/biff/BiffRowBlocks.h"
@@ -131,7 +132,7 @@ void writeRows(BiffSheetScope& sheet, const XlsSheetPlan& plan)
             buffer.clear();
             for (const XlsPlannedCell& cell : plan.rows[i].cells) appendCellRecord(buffer, plan.rows[i].row, cell);
             writeBuffer(scope, buffer);
-            blocks.dbCell().addRowCells(static_cast<uint32_t>(buffer.size()));
+            blocks.dbCell().addRowCells(core::narrow<uint32_t>(buffer.size()));
         }
         begin = end;
     }
@@ -162,8 +163,9 @@ void writeMerges(BiffScope& scope, const XlsSheetPlan& plan)
         scope.writeChild(record);
         for (size_t i = begin; i < begin + count; ++i) {
             const XlsGridArea& area = plan.merges[i];
-            record.appendRef(scope.stream(), static_cast<int32_t>(area.firstColumn), static_cast<int32_t>(area.firstRow),
-                             static_cast<int32_t>(area.lastColumn), static_cast<int32_t>(area.lastRow));
+            record.appendRef(scope.stream(), core::narrow<int32_t>(area.firstColumn),
+                             core::narrow<int32_t>(area.firstRow), core::narrow<int32_t>(area.lastColumn),
+                             core::narrow<int32_t>(area.lastRow));
         }
         begin += count;
     }

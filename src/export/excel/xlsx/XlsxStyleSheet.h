@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "export/excel/ExcelStringTable.h"
 #include "export/excel/cellformats/CellStyleFacts.h"
 #include "export/excel/formats/XlsNumberFormats.h"
@@ -78,9 +79,9 @@ public:
     uint32_t add(const Entry& entry)
     {
         const auto found = std::find(entries_.begin(), entries_.end(), entry);
-        if (found != entries_.end()) return static_cast<uint32_t>(found - entries_.begin());
+        if (found != entries_.end()) return core::narrow<uint32_t>(found - entries_.begin());
         entries_.push_back(entry);
-        return static_cast<uint32_t>(entries_.size() - 1);
+        return core::narrow<uint32_t>(entries_.size() - 1);
     }
     const std::vector<Entry>& entries() const noexcept { return entries_; }
 

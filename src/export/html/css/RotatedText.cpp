@@ -47,28 +47,33 @@ std::u16string rotatedTextStyle(const RotatedTextInput& in)
     const double s = std::fabs(std::sin(theta));
     const int64_t w = in.textWidth;
     const int64_t h = in.textHeight;
+    // The extents as numbers for the turned box's trigonometry (exact: text extents are far below 2^53).
+    const double tw = static_cast<double>(w);
+    const double th = static_cast<double>(h);
     const int32_t hres = in.horizontalResolution;
     const int32_t vres = in.verticalResolution;
     std::u16string out;
     switch (in.horizontalAlignment) {
     case 2:
         out += core::string_printf(
-            "left: %dpx;", pixels(in.contentWidth - int64_t(toInt(c * w / 2 - w / 2.0 + s * h / 2)) - w - pad, hres));
+            "left: %dpx;",
+            pixels(in.contentWidth - int64_t(toInt(c * tw / 2 - tw / 2.0 + s * th / 2)) - w - pad, hres));
         break;
     case 6: out += core::string_printf("left: %dpx;", pixels(ipad + (in.contentWidth - w) / 2, hres)); break;
     case 4: break;
     default:
-        out += core::string_printf("left: %dpx;", pixels(-toInt(std::floor(w / 2.0 - c * w / 2 - s * h / 2)), hres));
+        out += core::string_printf("left: %dpx;", pixels(-toInt(std::floor(tw / 2.0 - c * tw / 2 - s * th / 2)), hres));
         break;
     }
     switch (in.verticalAlignment) {
     case 0:
-        out += core::string_printf("top: %dpx;", pixels(toInt(std::floor(s * w / 2 + c * h / 2 - h / 2.0)), vres));
+        out += core::string_printf("top: %dpx;", pixels(toInt(std::floor(s * tw / 2 + c * th / 2 - th / 2.0)), vres));
         break;
     case 8:
         out += core::string_printf(
-            "bottom: %dpx;",
-            pixels(int64_t(toInt(std::floor(s * w / 2 - double(h / 2) + c * h / 2))) + (in.bottomBorder ? 0 : 1), vres));
+            "bottom: %dpx;", pixels(int64_t(toInt(std::floor(s * tw / 2 - static_cast<double>(h / 2) + c * th / 2))) +
+                                        (in.bottomBorder ? 0 : 1),
+                                    vres));
         break;
     case 24: out += core::string_printf("top: %dpx;", pixels((in.contentHeight - h) / 2 + step, vres)); break;
     default: break;

@@ -4,6 +4,7 @@
 
 #include "core/Environment.h"
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "export/html/css/FontScale.h"
 #include "export/html/css/FormatColors.h"
@@ -95,7 +96,7 @@ double StylePass::enlargement() const noexcept
 int32_t StylePass::indentPadding(const CellFormat& format, int32_t row)
 {
     if (layered()) return cellTextPaddings(metrics_, document_, format, row, enlargement()).left;
-    return static_cast<int32_t>(document_.getEffectiveIndent(format, row));
+    return core::narrow<int32_t>(document_.getEffectiveIndent(format, row));
 }
 
 void StylePass::collectDefaultCell(int32_t row)

@@ -3,26 +3,27 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/Converter.h"
 #include "core/Environment.h"
 #include "core/Geometry.h"
 #include "core/Module.h"
+#include "core/Narrow.h"
 #include "core/String.h"
-#include "core/Converter.h"
 #include "core/Utf.h"
 #include "export/html/css/CellCss.h"
 #include "export/html/css/CellSpans.h"
+#include "export/html/css/CellStyleReference.h"
 #include "export/html/css/CommentStyles.h"
 #include "export/html/css/FontScale.h"
 #include "export/html/css/FormatColors.h"
+#include "export/html/css/FormatFonts.h"
 #include "export/html/css/ImagesFolder.h"
 #include "export/html/css/RowElement.h"
-#include "export/html/css/CellStyleReference.h"
 #include "export/html/css/StylePass.h"
 #include "export/html/css/StyleRules.h"
 #include "export/html/exporter/CssPage.h"
 #include "export/html/exporter/HtmlCssExporter.h"
 #include "export/html/writer/HtmlEscaping.h"
-#include "export/html/css/FormatFonts.h"
 #include "layout/layouter/TabraLayouter.h"
 #include "model/common/ModelUtilities.h"
 #include "model/common/ResourceText.h"
@@ -697,7 +698,7 @@ bool HtmlCssExporter::restartSheet(CssPage& page, const BandSheet& sheet, bool p
             ? sheet.bandWidth
             : std::min(sheet.bandWidth,
                        bands.columnBandWidths[static_cast<size_t>(std::min<int32_t>(
-                           sheet.columnBand, static_cast<int32_t>(bands.columnBandWidths.size()) - 1))]);
+                           sheet.columnBand, core::narrow<int32_t>(bands.columnBandWidths.size()) - 1))]);
     writeSheetStart(page.tableStyle, core::MulDiv(widthLimit, kCssPixelsPerInch, page.context.horizontalResolution),
                     core::MulDiv(endTop - sheet.band.origin.y, kCssPixelsPerInch, page.context.verticalResolution) + 1);
     return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "export/html/css/BackgroundPosition.h"
 #include "export/html/css/BorderCss.h"
 #include "export/html/css/CellBoxLayout.h"
@@ -343,7 +344,7 @@ void HtmlCssExporter::layoutEntryBox(RowPass& pass, const CellPlace& place, html
         }
     }
     entry.box = html::layoutCellBox(pass.page.context, box);
-    entry.boxIndex = static_cast<int32_t>(pass.out.boxes.size());
+    entry.boxIndex = core::narrow<int32_t>(pass.out.boxes.size());
     pass.out.boxes.push_back(entry.box);
     entry.box.contentRect.right = std::max(entry.box.contentRect.right, entry.box.contentRect.left);
 }
@@ -394,7 +395,7 @@ void HtmlCssExporter::noteSpecialCell(RowPass& pass, const html::HtmlCellEntry& 
     // Cells the writer looks at again: backgrounds, double lines, text wider than its box, turned text.
     const uint32_t placement = entry.format.propertyOr(kPropTextPlacement, 0);
     html::HtmlSpecialCell special;
-    special.entry = static_cast<int32_t>(pass.out.entries.size());
+    special.entry = core::narrow<int32_t>(pass.out.entries.size());
     special.background = entry.format.hasProperty(kPropBackColor) || entry.format.hasProperty(kPropPattern);
     special.doubleLine = !special.background &&
                          (entry.box.leftBorder.type == kDoubleLine || entry.box.topBorder.type == kDoubleLine);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "export/html/css/ImagesFolder.h"
 #include "export/html/css/StyleRules.h"
@@ -95,7 +96,7 @@ int32_t Html5Exporter::writeSectionColumns(CssPage& page, int32_t row, int32_t f
     const int32_t end = computeSectionColumns(page, row, firstColumn, 1, columnBand, &widths);
     const int32_t columnCount = columnCountOfRow(row);
     for (size_t i = 0; i < widths.size(); ++i) {
-        const bool filler = firstColumn + static_cast<int32_t>(i) == columnCount;
+        const bool filler = firstColumn + core::narrow<int32_t>(i) == columnCount;
         if (state_.inlineStyles) {
             writeText(u"<TD WIDTH=");
             writeDecimal(widths[i]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Narrow.h"
 #include "core/String.h"
 
 namespace tabra::html {
@@ -52,7 +53,7 @@ private:
     int32_t outline(const GroupNode& group) const
     {
         const auto found = std::find(all_.begin(), all_.end(), &group);
-        return static_cast<int32_t>(found - all_.begin());
+        return core::narrow<int32_t>(found - all_.begin());
     }
     void put(int32_t at, const GroupEntry& entry)
     {
@@ -189,7 +190,7 @@ RowGroupStrip rowGroupStrip(const GroupingLook& look, const GroupTree& groups, i
         const size_t count = found == entries.end() ? 0 : found->second.size();
         for (size_t index = 0; index < count; ++index) {
             const GroupEntry& entry = found->second[index];
-            const auto i = static_cast<int32_t>(index);
+            const auto i = core::narrow<int32_t>(index);
             const bool odd = i == levels - 1 && look.fixedLeft;
             const GroupNode& g = *entry.group;
             const int32_t x = g.level * s;
@@ -235,7 +236,7 @@ RowGroupStrip rowGroupStrip(const GroupingLook& look, const GroupTree& groups, i
                     text += bracket(4, u"&nbsp;");
             }
         }
-        for (int32_t i = static_cast<int32_t>(count); i < levels; ++i) text += emptyRowCell(look, i, levels, height);
+        for (auto i = core::narrow<int32_t>(count); i < levels; ++i) text += emptyRowCell(look, i, levels, height);
         strip.rowTexts[r] = text;
     }
     if (!deferred.empty()) {
@@ -271,7 +272,7 @@ std::vector<std::u16string> columnGroupLines(const GroupingLook& look, const std
         std::vector<std::u16string> cells(static_cast<size_t>(std::max(levels, 0)));
         for (size_t index = 0; index < count && index < cells.size(); ++index) {
             const GroupEntry& entry = found->second[index];
-            const auto i = static_cast<int32_t>(index);
+            const auto i = core::narrow<int32_t>(index);
             const bool last = i == levels - 1;
             const bool odd = last && lastLevelOdd;
             const GroupNode& g = *entry.group;
@@ -337,7 +338,7 @@ std::u16string columnStripHtml(const GroupingLook& look, const std::vector<std::
         out += core::string_printf("<DIV class=\"tbr_grr%s\" style=\"", last && areaHasHeight ? "1" : "") +
                std::u16string(look.rightToLeft ? u"right: 0px; " : u"left: 0px; ") +
                core::string_printf(" top: %dpx; width: 100%%; height: %dpx; position: absolute;\">",
-                                   static_cast<int32_t>(i) * look.buttonSize, look.buttonSize) +
+                                   core::narrow<int32_t>(i) * look.buttonSize, look.buttonSize) +
                lines[i] + u"</DIV>";
     }
     return out;

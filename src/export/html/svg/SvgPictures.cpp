@@ -155,13 +155,15 @@ bool SVGGraphicsContext::computeImagePlacement(const core::Rect& rect, int32_t m
                                                int32_t fixedHeight)
 {
     cropOffset = {0, 0};
+    // Extents scale in the single precision of the scale itself (exact for extents below 2^24).
     core::Rect work = rect;
     core::Size p = pictureSize;
     const bool scaled = std::fabs(scale - 1) > kScaleTolerance && std::fabs(scale) > kScaleTolerance;
     if (scaled && scale < 1)
-        work = {0, 0, truncated(rect.width() / scale + 0.5), truncated(rect.height() / scale + 0.5)};
+        work = {0, 0, truncated(static_cast<float>(rect.width()) / scale + 0.5),
+                truncated(static_cast<float>(rect.height()) / scale + 0.5)};
     else if (scaled && scale > 1)
-        p = {truncated(p.cx * scale + 0.5), truncated(p.cy * scale + 0.5)};
+        p = {truncated(static_cast<float>(p.cx) * scale + 0.5), truncated(static_cast<float>(p.cy) * scale + 0.5)};
     const int32_t w = work.width();
     const int32_t h = work.height();
     if (mode == kPlaceShrunk || mode == kPlaceShrunkToo)
@@ -206,11 +208,14 @@ bool SVGGraphicsContext::computeImagePlacement(const core::Rect& rect, int32_t m
     }
     if (mode != kPlaceTiled && std::fabs(scale - 1) > kScaleTolerance) {
         if (scale > 1) {
-            p = {truncated(p.cx / scale + 0.5), truncated(p.cy / scale + 0.5)};
-            cropOffset = {truncated(cropOffset.x / scale + 0.5), truncated(cropOffset.y / scale + 0.5)};
+            p = {truncated(static_cast<float>(p.cx) / scale + 0.5), truncated(static_cast<float>(p.cy) / scale + 0.5)};
+            cropOffset = {truncated(static_cast<float>(cropOffset.x) / scale + 0.5),
+                          truncated(static_cast<float>(cropOffset.y) / scale + 0.5)};
         } else {
-            placed = {truncated(placed.left * scale + 0.5), truncated(placed.top * scale + 0.5),
-                      truncated(placed.right * scale + 0.5), truncated(placed.bottom * scale + 0.5)};
+            placed = {truncated(static_cast<float>(placed.left) * scale + 0.5),
+                      truncated(static_cast<float>(placed.top) * scale + 0.5),
+                      truncated(static_cast<float>(placed.right) * scale + 0.5),
+                      truncated(static_cast<float>(placed.bottom) * scale + 0.5)};
             placed.offset(rect.left, rect.top);
         }
     }

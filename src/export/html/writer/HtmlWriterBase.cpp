@@ -6,10 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/Environment.h"
 #include "core/Converter.h"
+#include "core/Environment.h"
 #include "core/Exception.h"
 #include "core/Line.h"
+#include "core/Narrow.h"
 #include "core/Utf.h"
 #include "export/html/writer/DecimalText.h"
 #include "export/html/writer/HtmlEscaping.h"
@@ -189,7 +190,7 @@ void HtmlWriterBase::bind(ITabraDocument* document, ITabraLayouter* layouter)
     fonts_.clear();
     const auto [columns, rows] = document_->getTableSize();
     (void)rows;
-    outputArea_ = core::Rect{0, 0, static_cast<int32_t>(columns), document_->getUsedRowCount()};
+    outputArea_ = core::Rect{0, 0, core::narrow<int32_t>(columns), document_->getUsedRowCount()};
 }
 
 void HtmlWriterBase::makeDrawingPainter()
@@ -315,7 +316,7 @@ bool HtmlWriterBase::isLineAbsent(int32_t lineIndex)
 int32_t HtmlWriterBase::columnCountOfRow(int32_t row)
 {
     const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(row);
-    return set ? static_cast<int32_t>(set->getColumnCount()) : 0;
+    return set ? set->getColumnCount() : 0;
 }
 
 void HtmlWriterBase::writeBaseFont(std::u16string_view face, int32_t size)

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "export/ods/exporter/XmlElementScope.h"
 
@@ -124,8 +125,9 @@ void writeDateStyle(XmlWriterSlot& slot, const std::u16string& name, const std::
 
 std::u16string keyOf(const NumberStyleFacts& facts)
 {
-    return u"n" + numberText(facts.minIntegerDigits) + u"." + numberText(facts.decimalPlaces) + (facts.grouped ? u"g" : u"") +
-           (facts.redNegatives ? u"r" : u"") + u"|" + numberText(static_cast<uint32_t>(facts.locale.size())) + u":" + facts.locale + facts.suffix;
+    return u"n" + numberText(facts.minIntegerDigits) + u"." + numberText(facts.decimalPlaces) +
+           (facts.grouped ? u"g" : u"") + (facts.redNegatives ? u"r" : u"") + u"|" +
+           numberText(core::narrow<uint32_t>(facts.locale.size())) + u":" + facts.locale + facts.suffix;
 }
 
 std::u16string keyOf(const std::vector<DateStylePart>& parts)
@@ -134,7 +136,7 @@ std::u16string keyOf(const std::vector<DateStylePart>& parts)
     for (const DateStylePart& part : parts) {
         key += static_cast<char16_t>(u'0' + static_cast<int>(part.field));
         key += part.longForm ? u'L' : u'S';
-        key += numberText(static_cast<uint32_t>(part.text.size())) + u":" + part.text;
+        key += numberText(core::narrow<uint32_t>(part.text.size())) + u":" + part.text;
     }
     return key;
 }
@@ -144,7 +146,7 @@ std::u16string keyOf(const std::vector<DateStylePart>& parts)
 std::u16string OdsDataStyles::add(std::u16string key, Style style)
 {
     if (const auto found = byKey_.find(key); found != byKey_.end()) return styles_[found->second].name;
-    style.name = u"N" + numberText(static_cast<uint32_t>(styles_.size() + 1));
+    style.name = u"N" + numberText(core::narrow<uint32_t>(styles_.size() + 1));
     byKey_.emplace(std::move(key), styles_.size());
     styles_.push_back(std::move(style));
     return styles_.back().name;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "export/ods/package/OdsPackage.h"
 #include "model/area/SheetNames.h"
 #include "model/common/ResourceText.h"
@@ -43,7 +44,7 @@ void OdsExporter::setSheets(const ExportDocumentList& documents, const ExportShe
     for (size_t i = 0; i < documents.size(); ++i) {
         SheetData& sheet = sheets[i];
         sheet.document = core::ComPtr<ITabraDocument>(documents[i]);
-        sheet.sheetNumber = static_cast<int32_t>(i + 1);
+        sheet.sheetNumber = core::narrow<int32_t>(i + 1);
         sheet.name = i < cleaned.size() ? std::move(cleaned[i]) : std::u16string();
         sheet.attachLayouter(layouters[i]);
         sheet.singleSheet = singleSheet_;

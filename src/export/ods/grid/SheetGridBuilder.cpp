@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "export/ods/grid/CellPictureDrawings.h"
 #include "export/ods/sheet/SheetData.h"
 #include "layout/layouter/TabraLayouter.h"
@@ -166,9 +167,10 @@ namespace {
 void resolveTextSplits(SheetGridRecord& grid)
 {
     for (auto& [cell, value] : grid.textSplitColumns)
-        value = static_cast<int32_t>(edgeIndex(grid.columnEdges, value) - firstGridColumn(grid, cell.first, cell.second));
+        value =
+            core::narrow<int32_t>(edgeIndex(grid.columnEdges, value) - firstGridColumn(grid, cell.first, cell.second));
     for (auto& [cell, value] : grid.textSplitRows)
-        value = static_cast<int32_t>(edgeIndex(grid.rowEdges, value) - firstGridRow(grid, cell.first));
+        value = core::narrow<int32_t>(edgeIndex(grid.rowEdges, value) - firstGridRow(grid, cell.first));
 }
 
 void appendGridColumns(SheetData& sheet)
@@ -214,7 +216,7 @@ void locate(int64_t count, StartOf startOf, int64_t first, int32_t& index, int32
     while (g < count && startOf(g) <= point) ++g;
     // A point before the sheet's first grid cell stays in it, with a negative offset.
     g = std::max<int64_t>(g, 1);
-    index = static_cast<int32_t>(g - 1);
+    index = core::narrow<int32_t>(g - 1);
     offset = clamped(point - startOf(g - 1));
 }
 

@@ -70,7 +70,8 @@ void writePageLayout(XmlWriterSlot& slot, ITabraDocument& document, size_t index
     if (booleanPrintSetting(document, kPrintFitToPage)) {
         properties.writeAttribute(u"style:scale-to-pages", u"1");
     } else if (const std::optional<double> scale = numberPrintSetting(document, kPrintScale)) {
-        const int32_t percent = std::clamp(static_cast<int32_t>(*scale), kMinScale, kMaxScale);
+        // Clamped as a number: a setting beyond the integers would not convert.
+        const auto percent = static_cast<int32_t>(std::clamp<double>(*scale, kMinScale, kMaxScale));
         properties.writeAttribute(u"style:scale-to", core::string_ito(percent) + u"%");
     }
     properties.end();

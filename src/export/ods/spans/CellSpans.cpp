@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "core/Settings.h"
 #include "core/TaskService.h"
 #include "export/ods/sheet/SheetData.h"
@@ -165,7 +166,7 @@ void collectRangeSpans(ITabraDocument& document, SheetGridRecord& grid, RowRange
 // apart, so their marks are too.
 void appendRangeSpans(SheetGridRecord& grid, const SheetGridRecord& part)
 {
-    const auto offset = static_cast<int32_t>(grid.spans.size());
+    const auto offset = core::narrow<int32_t>(grid.spans.size());
     grid.spans.insert(grid.spans.end(), part.spans.begin(), part.spans.end());
     for (const auto& [row, columns] : part.spanMap) {
         std::map<int32_t, int32_t>& marked = grid.spanMap[row];
@@ -199,7 +200,7 @@ void collectSpansOnWorkers(ITabraDocument& document, SheetGridRecord& grid, cons
 void addSpan(const CellSpan& span, SheetGridRecord& grid, int32_t rowCount, int32_t columnCount)
 {
     grid.spans.push_back(span);
-    const auto index = static_cast<int32_t>(grid.spans.size() - 1);
+    const auto index = core::narrow<int32_t>(grid.spans.size() - 1);
     const int32_t firstRow = std::max(span.firstRow, 0);
     const int32_t lastRow = std::min(span.lastRow, rowCount - 1);
     const int32_t firstColumn = std::max(span.firstColumn, 0);

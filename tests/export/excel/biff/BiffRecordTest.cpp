@@ -137,6 +137,21 @@ TEST(BiffRecordTest, APatchWithNothingAfterTheRecordOrTooLongASpanIsRefused)
     EXPECT_THROW(record.patchLength(out.stream, true), TabraException);  // a span of 65535
 }
 
+TEST(BiffRecordTest, ARecordLongerThanItsSixteenBitLengthIsRefusedBeforeAnyByte)
+{
+    BiffBytesRecord longest(0x0085, Bytes(65535, 1));
+    const Bytes out = written(longest);
+    ASSERT_EQ(out.size(), 4u + 65535u);
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + 4), (Bytes{0x85, 0, 0xFF, 0xFF}));
+    BiffBytesRecord body(0x0085, Bytes(65536, 1));
+    BiffEmptyRecord overridden(0x00EC, 65536);
+    for (BiffRecord* record : {static_cast<BiffRecord*>(&body), static_cast<BiffRecord*>(&overridden)}) {
+        test::MemoryBiff stream;
+        EXPECT_THROW(record->write(stream.stream), TabraException) << std::hex << record->id;
+        EXPECT_EQ(stream.stream.position(), 0u);
+    }
+}
+
 TEST(BiffRecordTest, ARefusedWriteRaisesTheFileFailureAndKeepsThePosition)
 {
     BiffStream stream(test::refusingStream());
