@@ -22,7 +22,8 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 
 SheetDocument::SheetDocument()
     : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), pictures_(*this, pools_),
-      languages_(*this), areaFormats_(*this, sheetSets_, formats_), drawings_(*this)
+      languages_(*this), templateOutput_(*this, sheetSets_, namedAreas_, settings_),
+      areaFormats_(*this, sheetSets_, formats_), drawings_(*this)
 {
     settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();
