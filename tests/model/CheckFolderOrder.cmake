@@ -31,6 +31,7 @@ set(order
   peer
   search
   undo
+  template    # template output: put, join, fill from parameters, groups around output
   zedo
   liststream
   nativefile

@@ -1,6 +1,6 @@
 // Row and column groups of template output in SpreadsheetDocument: groups bracketed explicitly
 // around output, automatic grouping by the level of each output, the number of group levels and
-// showing one level. The open groups are the document's (SheetDocumentTemplateGroups.cpp).
+// showing one level. The open groups are the template output's (model/template/TemplateOutput.h).
 #include "component/document/DocumentScriptObject.h"
 #include "component/scripting/ContextExceptions.h"
 #include "component/scripting/ScriptArguments.h"

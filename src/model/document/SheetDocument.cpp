@@ -23,7 +23,8 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 SheetDocument::SheetDocument()
     : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_),
       pictures_(*this, formatStore_), languages_(*this), formatStore_(*this),
-      areaFormats_(*this, sheetSets_, formatStore_), drawings_(*this), changes_(*this)
+      templateOutput_(*this, sheetSets_, namedAreas_, settings_), areaFormats_(*this, sheetSets_, formatStore_),
+      drawings_(*this), changes_(*this)
 {
     settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();

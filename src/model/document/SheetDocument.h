@@ -73,10 +73,11 @@
 #include "model/sheet/RowSourceLink.h"
 #include "model/sheet/RowStorage.h"
 #include "model/sheet/SheetColumnSets.h"
-#include "model/sheet/TemplateGroupStacks.h"
 #include "model/stream/LegacyTables.h"
 #include "model/stream/ListStorage.h"
 #include "model/table/EmbeddedTables.h"
+#include "model/template/TemplateOutput.h"
+#include "model/template/TemplateOutputHost.h"
 #include "model/text/ITemplateParameterLookup.h"
 #include "model/text/ITemplateParameters.h"
 #include "model/undo/AreaCellsSource.h"
@@ -126,7 +127,8 @@ class SheetDocument : public SheetDocumentBases,
                       private PictureHost,
                       private LanguageHost,
                       private ChangeHost,
-                      private FormatStoreHost {
+                      private FormatStoreHost,
+                      private TemplateOutputHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -379,7 +381,7 @@ public:
     core::ComPtr<ColumnSet> getColumnSetByIdOrDefault(const GUID& id) override;
     // This document's column set with the identifier of another document's set, else the default
     // set (also for none): how column sets are rebound when content moves between documents.
-    core::ComPtr<ColumnSet> columnSetNamedLike(const ColumnSet* set);
+    core::ComPtr<ColumnSet> columnSetNamedLike(const ColumnSet* set) override;
     // The document an operation takes its content from; none raises core::IllegalArgumentException.
     static ITabraDocument& requireSourceDocument(ITabraDocument* source, const char16_t* operation);
     uint32_t findRowOfColumnSet(ColumnSet* set) override;
@@ -1100,9 +1102,10 @@ public:
     // memory only when the rows come from a distributed source, then the drawings.
     void refreshAllValueTexts();
     // The parameter names of one record for visitAllCells, in text order, duplicates included.
-    void collectTemplateParameterNames(ContentRecord& record, const std::function<void(std::u16string_view)>& add);
-    // The parameter names of every cell (rows in order, cells by column), then of every drawing.
-    void collectTemplateParameters(ITemplateParameters& into);
+    void collectTemplateParameterNames(ContentRecord& record, const std::function<void(std::u16string_view)>& add)
+    {
+        templateOutput_.collectParameterNames(record, add);
+    }
 
     // ---- Document text and language (SheetDocumentTexts.cpp) ----------------------------------------
     std::u16string& getText(std::u16string& out, const ContentRecord& record) override;
@@ -1119,12 +1122,16 @@ public:
     void encodeFormattedText(std::u16string& text) override;
     std::u16string& getCellText(std::u16string& out, const ContentRecord& record) override;
     // The record's text for the writing language becomes the text (output copies cells so).
-    void setRecordTextInLanguage(ContentRecord& record, std::u16string_view text);
+    void setRecordTextInLanguage(ContentRecord& record, std::u16string_view text) override;
 
-    // ---- Filling from template parameters (SheetDocumentTemplateFill.cpp) ---------------------------
+    // ---- Filling from template parameters (model/template/TemplateOutput.h) -------------------------
     // Fills an output cell (position: column and row) or drawing (no position) of template output
     // from the parameters (null: none) and removes its template markings.
-    void fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameterLookup* parameters, const int32_t* position);
+    void fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameterLookup* parameters,
+                                    const int32_t* position)
+    {
+        templateOutput_.fill(handle, parameters, position);
+    }
 
     // ---- Tab-separated text (SheetDocumentTabSeparatedText.cpp) -------------------------------------
     // A text that is refused (null, or beyond the sheet's rows or columns) leaves the document as
@@ -1185,14 +1192,14 @@ public:
     bool hasSingleLanguage() override { return languages_.settings()->isSingleLanguage(); }
     GUID& getInstanceId() override { return settings_.instanceId; }
     FormatVersion& getFormatVersion() override { return settings_.formatVersion; }
-    core::ComPtr<IUnknown> getTemplateParameters() override { return templateParameters_; }
+    core::ComPtr<IUnknown> getTemplateParameters() override { return templateOutput_.keptParameters(); }
     // ---- Document handle (SheetDocumentDocumentHandle.cpp) ----
     core::ComPtr<ITabraDocument> getDocumentInterface() override;
     // The area the document stands for (the whole table unless it was taken from an area).
     void getDescriptor(AreaRef& out) override;
     // The kept template parameters: made through the process and filled on the first request,
     // their names brought up to date when content changed since.
-    core::ComPtr<IUnknown> getTemplateParameterObject() override;
+    core::ComPtr<IUnknown> getTemplateParameterObject() override { return templateOutput_.parameterObject(); }
     NamedAreas& getNamedAreas() override { return namedAreas_.items(); }
     NamedAreas& getNamedAreasAlias() override { return getNamedAreas(); }
     int32_t getNextInsertionRow() override { return settings_.nextInsertionRow; }
@@ -1220,39 +1227,42 @@ public:
     }
     bool parseAreaAddress(std::u16string_view text, NamedAreaRef& out) override { return namedAreas_.parseAddress(text, out); }
 
-    // ---- Placing template output and its groups (SheetDocumentAreaPlacement.cpp, SheetDocumentTemplateGroups.cpp)
+    // ---- Placing template output and its groups (model/template/TemplateOutput.h) ------------------
     AreaRef& putArea(AreaRef& result, ITabraDocument* source, const AreaRef& sourceArea, bool join, bool grouped,
-                     OpenGroup& group, IUnknown* parameters, bool fillParameters) override;
-    // What output of a source without an area puts out: its used rows, or (joined) the rectangle
-    // of its table size.
-    static AreaRef wholeOutputArea(ITabraDocument& source, bool join);
+                     OpenGroup& group, IUnknown* parameters, bool fillParameters) override
+    {
+        return templateOutput_.putArea(result, source, sourceArea, join, grouped, group, parameters, fillParameters);
+    }
     // The area the document stands for (GetArea's copies stand for the area they were taken from).
     void setDescriptor(const AreaRef& area) { documentAreaRef_ = area; }
-    // Groups opened explicitly: the first row (or column) is where the next output goes.
-    void startTemplateGroup(bool columns, const core::LocalWString& name, bool collapsed);
-    bool hasOpenTemplateGroup(bool columns);
-    // Closes the innermost explicit group over what was put out since it opened, if anything.
-    void endTemplateGroup(bool columns);
-    // Automatic grouping: outputs with a level go into the innermost context.
-    void startAutoGrouping(bool columns);
-    void endAutoGrouping(bool columns);
-    void offerToAutoGrouping(bool columns, const OpenGroup& group, int32_t begin);
+    void startTemplateGroup(bool columns, const core::LocalWString& name, bool collapsed)
+    {
+        templateOutput_.startGroup(columns, name, collapsed);
+    }
+    bool hasOpenTemplateGroup(bool columns) { return templateOutput_.hasOpenGroup(columns); }
+    void endTemplateGroup(bool columns) { templateOutput_.endGroup(columns); }
+    void startAutoGrouping(bool columns) { templateOutput_.startAutoGrouping(columns); }
+    void endAutoGrouping(bool columns) { templateOutput_.endAutoGrouping(columns); }
 
-    // ---- Template output (SheetDocumentTemplateOutput.cpp, SheetDocumentCellsOutput.cpp) ------------------
+    // ---- Template output (model/template/TemplateOutput.h) ----------------------------------------
     void putAreaFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
-                             const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode, bool fillParameters,
-                             IUnknown* parameters) override;
-    void copyAreaFromDocument(ITabraDocument* source, const AreaRef& area, const PutAreaOptions& options) override;
+                             const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode,
+                             bool fillParameters, IUnknown* parameters) override
+    {
+        templateOutput_.putAreaFromDocument(source, area, position, options, convertLanguages, namedAreaMode,
+                                            fillParameters, parameters);
+    }
+    void copyAreaFromDocument(ITabraDocument* source, const AreaRef& area, const PutAreaOptions& options) override
+    {
+        templateOutput_.copyAreaFromDocument(source, area, options);
+    }
     void putAreaCellsFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
                                   const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode,
-                                  bool fillParameters, IUnknown* parameters) override;
-    // The nodes after position from and before position to, up to the first that begins after
-    // node ends, that are one level deeper (and, with sameColumnSet, of node's column set) become
-    // node's children.
-    static void linkGroupChildren(GroupNode& node, const GroupTree::Nodes& nodes, size_t from, size_t to, bool sameColumnSet);
-    // A header or footer part taken from source: its text (when it has one) re-keyed into this
-    // document's languages, stored in target.
-    void convertHeaderFooterPartText(const ContentRecord& part, ContentRecord& target, ITabraDocument& source);
+                                  bool fillParameters, IUnknown* parameters) override
+    {
+        templateOutput_.putAreaCellsFromDocument(source, area, position, options, convertLanguages, namedAreaMode,
+                                                 fillParameters, parameters);
+    }
 
     // ---- Bound ranges and range listeners (model/range/SheetNamedAreas.h) ----------------------
     void registerRangeListener(IRangeListener* listener) override { namedAreas_.registerListener(listener); }
@@ -1309,7 +1319,7 @@ public:
     void splitCells(const AreaRef& area, bool byRows) override;
 
     // The name a parameter cell holds as its plain text.
-    static std::u16string parameterName(const ContentRecord& record);
+    static std::u16string parameterName(const ContentRecord& record) { return TemplateOutput::parameterName(record); }
 
     // ---- The paper and the language code of the document's settings ----
     // The paper of the print settings (SheetDocumentPaper.cpp): a known paper's code and size; the
@@ -1395,7 +1405,7 @@ private:
     }
     // Cell objects (SheetDocumentCellObjects.cpp): the note object of a cell record, made when absent,
     // placed at the cell and registered under it.
-    core::ComPtr<IUnknown> registerCellObject(ContentRecord& record, int32_t row, int32_t column);
+    core::ComPtr<IUnknown> registerCellObject(ContentRecord& record, int32_t row, int32_t column) override;
 
     // The attached view as the host's full view, or null.
     IAttachedView* hostView() const noexcept { return views_.hostView(); }
@@ -1458,6 +1468,13 @@ private:
     void enterStyleRemap() override;
     void forEachFormatIndex(const std::function<void(int32_t& index)>& visit) override;
 
+    // What template output asks of the document (model/template/TemplateOutputHost.h).
+    ITabraDocument& templateDocument() override { return *this; }
+    IDocumentText& templateTexts() override { return *this; }
+    RecordDocument& templateRecordDocument() override { return *this; }
+    void markTemplateOutputChanged() override { markChanged(kMarkChanged); }
+    core::ComPtr<IChangeLog> templateUndoRecorder() override { return activeUndoRecorder(); }
+
     // What the changes ask of the document (model/undo/ChangeHost.h).
     ITabraDocument& changeDocument() override { return *this; }
     StreamDocument& changeStreamDocument() override { return *this; }
@@ -1510,7 +1527,7 @@ private:
     void checkRowsToAssign(const AreaRef& rows, bool toDefault);
     // The column of the row's last cell, or the right column of the merged area it lies in; -1
     // for a row without cells.
-    int32_t lastCellColumn(int32_t row);
+    int32_t lastCellColumn(int32_t row) override;
     // The distinct column sets of the rows first..last, by identity.
     std::map<ColumnSet*, core::ComPtr<ColumnSet>> columnSetsOfRows(int64_t first, int64_t last);
     // The width of every column of the set up to its count, summed.
@@ -1603,41 +1620,6 @@ private:
     // A copy of the table of an embedded-table item added to the target at the area.
     void copyEmbeddedTableTo(SheetDocument& target, const NamedAreaRef& item, const AreaRef& area);
     void copyMergedAreas(SheetDocument& target, const AreaRef& area, const core::Rect& bounds);
-    // Template output: the working values of one output and its steps.
-    struct CellsOutput;
-    static void checkOutputOffset(const core::Point& offset, int32_t sourceRows);
-    void putDefaultFormat(CellsOutput& out);
-    void putRowColumnSets(CellsOutput& out);
-    void putRowsAndCells(CellsOutput& out);
-    void putRowFormat(CellsOutput& out, uint64_t sourceFormat, int64_t& rowFormat);
-    void putCell(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
-                 const CellFormat& rowFormat, int32_t row, int32_t column);
-    void putCellContent(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
-                        const CellFormat& sourceFormat, const CellFormat& targetFormat, int32_t row, int32_t column);
-    void putNoteObject(CellsOutput& out, const ContentRecord& source, ContentRecord& target, bool rekey);
-    void putColumnFormats(CellsOutput& out);
-    void putDefaultColumnSet(CellsOutput& out);
-    void putNamedItems(CellsOutput& out, int32_t namedAreaMode);
-    // A copy of the source's embedded table of the entry, placed at the entry's area moved by the
-    // output offset.
-    void putEmbeddedTable(CellsOutput& out, const NamedAreaRef& entry);
-    struct DrawingsOutput;
-    void putDrawings(ITabraDocument& source, const core::Point& offset, const PutAreaOptions& options, bool convertLanguages,
-                     int32_t namedAreaMode, bool fillParameters, IUnknown* parameters, const core::ComPtr<IChangeLog>& recorder);
-    void putDrawing(DrawingsOutput& out, DrawingItem& original);
-    void putMergedAreas(ITabraDocument& source, const core::Point& offset);
-    // Page breaks as this document keeps them: each moved by `by` and bound to this document's
-    // column set of its set's identifier, else the default set.
-    PageBreakList pageBreaksHere(const PageBreakList& breaks, int32_t by);
-    void putDocumentGroups(ITabraDocument& source, bool withColumnGroups);
-    void putHeaderFooter(ITabraDocument& source, bool convertLanguages);
-    // An open group of template output made a group of the tree, ending before end; named and
-    // collapsed or expanded as nameSource says (none leaves it as made).
-    void closeOpenGroup(const OpenGroup& group, int32_t end, bool columns, const OpenGroup* nameSource);
-    // Where an explicit group ends: the used rows, or the column of the next joined output.
-    int32_t templateGroupEnd(bool columns);
-    void putAreaGroups(ITabraDocument& source, const core::Point& offset, const GroupTree::Nodes& columnGroups);
-
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();
     // The setting in millimetres; unset (in setting units) when it is not a number.
@@ -1741,10 +1723,7 @@ private:
     bool pageExtentInvalid_ = true;
     core::Point pageExtent_ = core::kEmptyPoint;
     AreaRef documentAreaRef_;
-    TemplateGroupStacks templateGroups_;
-    core::ComPtr<IUnknown> templateParameters_;
-    // Set by every content change: the names of templateParameters_ may be out of date.
-    bool templateParametersStale_ = false;
+    TemplateOutput templateOutput_;
     RowSourceLink rowSource_;
     // True while rows are fetched from the row source.
     bool fetchingRows_ = false;

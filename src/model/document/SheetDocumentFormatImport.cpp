@@ -5,6 +5,7 @@
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/SourceDocument.h"
 
 namespace tabra {
 
@@ -20,8 +21,7 @@ DrawingItem& requireDrawing(DrawingItem* drawing, const char16_t* operation)
 
 ITabraDocument& SheetDocument::requireSourceDocument(ITabraDocument* source, const char16_t* operation)
 {
-    if (!source) throw core::IllegalArgumentException(u"source", u"tabra", operation, u"a source document is required");
-    return *source;
+    return tabra::requireSourceDocument(source, operation);
 }
 
 void SheetDocument::importFormatFromDocument(CellFormat& out, ITabraDocument* source, const CellFormat& sourceRecord, bool rekey,

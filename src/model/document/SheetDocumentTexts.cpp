@@ -122,11 +122,6 @@ void SheetDocument::replaceFormattedText(ContentRecord& record, std::u16string_v
     record.setFormattedText(formatted);
 }
 
-std::u16string SheetDocument::parameterName(const ContentRecord& record)
-{
-    return record.isInlineForm() ? record.getLocalString().getString(u"") : record.getTextString();
-}
-
 std::u16string& SheetDocument::getCellText(std::u16string& out, const ContentRecord& record)
 {
     const CellFormat& format = *getFormat(record.getFormatIndex());

@@ -1,6 +1,6 @@
 // Values of cells and the display texts that follow them: assigning a value to a cell or an area,
-// reading it back, recomputing the texts of value cells after a change of format or language, a
-// number typed as text in canonical form, and the parameter names of template cells.
+// reading it back, recomputing the texts of value cells after a change of format or language, and
+// a number typed as text in canonical form.
 #include <optional>
 #include <set>
 #include <string>
@@ -17,7 +17,6 @@
 #include "model/settings/LanguageCodeVersion.h"
 #include "model/sheet/EditLimits.h"
 #include "model/text/NumberTextDigits.h"
-#include "model/text/TemplateText.h"
 
 namespace tabra {
 
@@ -223,28 +222,6 @@ std::u16string& SheetDocument::normalizeNumberText(std::u16string& out, std::u16
     out += candidate;
     out += text.substr(last + 1);
     return out;
-}
-
-void SheetDocument::collectTemplateParameterNames(ContentRecord& record,
-                                             const std::function<void(std::u16string_view)>& add)
-{
-    const CellFormat& format = *getFormat(record.getFormatIndex());
-    if (format.hasProperty(kPropFillType)) {
-        const uint32_t fillType = format.fillType();
-        if (fillType == kFillParameter) {
-            const std::u16string name = parameterName(record);
-            if (!name.empty()) add(name);
-        } else if (fillType != kFillText) {
-            const core::LocalWString texts = record.getLocalString();
-            for (const auto& entry : texts.content()) forEachPlaceholderName(entry.second, add);
-        }
-    }
-    if (record.hasProperty(ContentRecord::kDetailParameter)) {
-        const std::u16string name = record.getDetailParameter();
-        if (!name.empty()) add(name);
-    }
-    const std::u16string picture = record.getPictureParameter();
-    if (!picture.empty()) add(picture);
 }
 
 }  // namespace tabra

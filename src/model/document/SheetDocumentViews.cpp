@@ -35,7 +35,7 @@ void SheetDocument::refreshViewsFromRow(int32_t row)
 {
     notifyChangeListeners();
     views_.setDirty(true);
-    templateParametersStale_ = true;
+    templateOutput_.markParametersStale();
     if (IAttachedView* view = hostView()) view->rowsChanged(row);
     if (IPaginator* paginator = pagination_.paginator().get())
         if (const core::ComPtr<ITabraLayouter> layouter = paginator->getLayouter()) refreshViewFromRow(row, *layouter);

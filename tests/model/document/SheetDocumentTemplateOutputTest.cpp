@@ -352,13 +352,13 @@ TEST_F(SheetDocumentTemplateOutputTest, GroupChildrenAreLinkedOneLevelDeeperUnti
     const RefPtr<GroupNode> deeper = node(1, 1, 2, set.get());
     const RefPtr<GroupNode> otherSet = node(3, 4, 1, nullptr);
     const RefPtr<GroupNode> after = node(6, 7, 1, set.get());
-    SheetDocument::linkGroupChildren(*outer, tree.nodes(), 0, tree.size(), true);
+    TemplateOutput::linkGroupChildren(*outer, tree.nodes(), 0, tree.size(), true);
     EXPECT_EQ(outer->children().size(), 1u);
     EXPECT_EQ(inner->parent(), outer.get());
     EXPECT_EQ(deeper->parent(), nullptr);
     EXPECT_EQ(otherSet->parent(), nullptr);
     EXPECT_EQ(after->parent(), nullptr);
-    SheetDocument::linkGroupChildren(*outer, tree.nodes(), 0, tree.size(), false);
+    TemplateOutput::linkGroupChildren(*outer, tree.nodes(), 0, tree.size(), false);
     EXPECT_EQ(otherSet->parent(), outer.get());
 }
 

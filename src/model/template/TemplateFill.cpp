@@ -7,8 +7,12 @@
 
 #include "core/FormattedString.h"
 #include "core/PictureValue.h"
-#include "model/document/SheetDocument.h"
+#include "model/content/ContentRecord.h"
+#include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/template/TemplateOutput.h"
+#include "model/text/ITemplateParameterLookup.h"
 #include "model/text/TemplateText.h"
 
 namespace tabra {
@@ -38,15 +42,13 @@ void substituteRecordText(ContentRecord& record, ITemplateParameterLookup* param
     core::LocalWString substituted;
     for (const auto& [language, text] : formatted.getData().content())
         substituted.setString(language, substituteTemplateText(text, valueOf));
-    if (markup)
-        record.setFormattedText(core::FormattedString(substituted, true));
-    else
-        record.setText(substituted);
+    if (markup) record.setFormattedText(core::FormattedString(substituted, true));
+    else record.setText(substituted);
 }
 
 }  // namespace
 
-void SheetDocument::fillFromTemplateParameters(CellFormatRef& handle, ITemplateParameterLookup* parameters, const int32_t* position)
+void TemplateOutput::fill(CellFormatRef& handle, ITemplateParameterLookup* parameters, const int32_t* position)
 {
     ContentRecord& record = *handle.owner();
     CellFormat& format = handle.format();
@@ -55,7 +57,7 @@ void SheetDocument::fillFromTemplateParameters(CellFormatRef& handle, ITemplateP
         format.resetProperty(kPropFillType);
         if (fillType == kFillParameter) {
             if (const std::optional<core::Value> value = parameterValue(parameters, parameterName(record)))
-                assignCellValue(handle, *value, position);
+                document().assignCellValue(handle, *value, position);
         } else if (record.hasProperty(ContentRecord::kText)) {
             substituteRecordText(record, parameters);
         }
@@ -68,7 +70,7 @@ void SheetDocument::fillFromTemplateParameters(CellFormatRef& handle, ITemplateP
     if (record.hasProperty(ContentRecord::kPictureParameter)) {
         const std::optional<core::Value> value = parameterValue(parameters, record.getPictureParameter());
         if (value && core::query<core::IPictureValue>(value->getIValue()))
-            format.setProperty(kPropPicIndex, addPictureFromValue(*value));
+            format.setProperty(kPropPicIndex, document().addPictureFromValue(*value));
         record.reset(ContentRecord::kPictureParameter);
     }
 }

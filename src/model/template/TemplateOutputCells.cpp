@@ -1,21 +1,35 @@
 // Template output of what lies in rows: the used rows, the rows' column sets, row formats, cells
 // with their formats and content records, column formats, the default format and column set,
 // and the named items. Formats of the source are remapped once per source format through the
-// source's format map when every format property is carried, else through one FormatImport.
+// source's format map when every format property is carried, else imported into this document's
+// pools one by one.
 #include <vector>
 
 #include "core/Com.h"
+#include "core/Exception.h"
+#include "model/area/NamedAreas.h"
 #include "model/area/PutAreaOptions.h"
 #include "model/common/Saturate.h"
-#include "model/common/TabraException.h"
+#include "model/content/ContentRecord.h"
 #include "model/content/FormatPairView.h"
-#include "model/document/FormatImport.h"
-#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingChange.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/interface/IDocumentText.h"
-#include "model/undo/ChangeState.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/interface/SourceDocument.h"
+#include "model/pool/FormatTranslation.h"
+#include "model/range/SheetNamedAreas.h"
+#include "model/sheet/ColumnSet.h"
+#include "model/sheet/EditLimits.h"
+#include "model/sheet/RowStorage.h"
+#include "model/sheet/SheetColumnSets.h"
+#include "model/table/EmbeddedTable.h"
+#include "model/template/TemplateOutput.h"
+#include "model/text/ITemplateParameterLookup.h"
+#include "model/undo/ChangeKinds.h"
+#include "model/undo/IChangeLog.h"
 
 namespace tabra {
 
@@ -53,17 +67,12 @@ bool isTemplateRecord(const CellFormat& format, const ContentRecord& record) noe
 }  // namespace
 
 // The working values of one output, computed once.
-struct SheetDocument::CellsOutput {
-    CellsOutput(SheetDocument& target, ITabraDocument& from, const AreaRef& outputArea, const core::Point* position,
+struct TemplateOutput::CellsOutput {
+    CellsOutput(ITabraDocument& into, ITabraDocument& from, const AreaRef& outputArea, const core::Point* position,
                 const PutAreaOptions& putOptions, bool convert, bool fill, IUnknown* parameterObject)
-        : source(from),
-          kind(outputArea.kind()),
-          options(putOptions),
-          offset(outputOffset(outputArea, position)),
-          convertLanguages(convert),
-          fillParameters(fill),
-          parameters(core::query<ITemplateParameterLookup>(parameterObject)),
-          import(target, from, convert)
+        : document(into), source(from), kind(outputArea.kind()), options(putOptions),
+          offset(outputOffset(outputArea, position)), convertLanguages(convert), fillParameters(fill),
+          parameters(core::query<ITemplateParameterLookup>(parameterObject))
     {
         mask = options.mask;
         if (kind == AreaKind::Columns && (mask & propertyBit(kPropHidden)) == 0) {
@@ -72,9 +81,11 @@ struct SheetDocument::CellsOutput {
         }
         formatMask = mask & PutAreaOptions::kAllFormatBits;
         contentMask = contentMaskOf(mask);
-        rekeyTexts = convert && (contentMask & (ContentRecord::bit(ContentRecord::kText) |
-                                                ContentRecord::bit(ContentRecord::kNote))) != 0;
-        if (formatMask == PutAreaOptions::kAllFormatBits) formatMap = from.getFormatMapToDocument(&target, convert ? 1 : 0);
+        rekeyTexts =
+            convert &&
+            (contentMask & (ContentRecord::bit(ContentRecord::kText) | ContentRecord::bit(ContentRecord::kNote))) != 0;
+        if (formatMask == PutAreaOptions::kAllFormatBits)
+            formatMap = from.getFormatMapToDocument(&into, convert ? 1 : 0);
         if (rekeyTexts) {
             sourceText = core::query<IDocumentText>(static_cast<IUnknown*>(&from));
             if (!sourceText)
@@ -88,12 +99,19 @@ struct SheetDocument::CellsOutput {
     {
         return sourceIndex < formatMap.size() ? formatMap[sourceIndex] : -1;
     }
+    // out (a copy of the source's record) with the pool properties that mask selects in this
+    // document's pools.
+    void importFormat(CellFormat& out, const CellFormat& record, uint64_t importMask)
+    {
+        document.importFormatFromDocument(out, &source, record, convertLanguages, importMask);
+    }
     // formatMask without fillType when parameters are filled.
     uint64_t maskWithoutFill() const noexcept
     {
         return fillParameters ? formatMask & ~propertyBit(kPropFillType) : formatMask;
     }
 
+    ITabraDocument& document;
     ITabraDocument& source;
     const AreaKind kind;
     const PutAreaOptions& options;
@@ -101,7 +119,6 @@ struct SheetDocument::CellsOutput {
     const bool convertLanguages;
     const bool fillParameters;
     const core::ComPtr<ITemplateParameterLookup> parameters;
-    FormatImport import;
     uint64_t mask = 0;
     bool hiddenAdded = false;
     uint64_t formatMask = 0;
@@ -114,57 +131,56 @@ struct SheetDocument::CellsOutput {
     bool rebindRows = true;
 };
 
-void SheetDocument::putAreaCellsFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
-                                        const PutAreaOptions& options, bool convertLanguages, int32_t namedAreaMode,
-                                        bool fillParameters, IUnknown* parameters)
+void TemplateOutput::putAreaCellsFromDocument(ITabraDocument* source, const AreaRef& area, const core::Point* position,
+                                              const PutAreaOptions& options, bool convertLanguages,
+                                              int32_t namedAreaMode, bool fillParameters, IUnknown* parameters)
 {
     requireSourceDocument(source, u"SheetDocument::putAreaCellsFromDocument");
-    markChanged(kMarkChanged);
-    CellsOutput out(*this, *source, area, position, options, convertLanguages, fillParameters, parameters);
+    host_.markTemplateOutputChanged();
+    ITabraDocument& document = this->document();
+    CellsOutput out(document, *source, area, position, options, convertLanguages, fillParameters, parameters);
     checkOutputOffset(out.offset, source->getUsedRowCount());
-    out.recorder = activeUndoRecorder();
-    releaseControls();
+    out.recorder = host_.templateUndoRecorder();
+    document.releaseControls();
 
-    out.rebindRows = out.kind != AreaKind::Rows || out.offset.y > usedRowCount_;
-    out.owner = &setOrDefault(ColumnSet::from(area.getOwner().get()).get());
+    out.rebindRows = out.kind != AreaKind::Rows || out.offset.y > document.getUsedRowCount();
+    out.owner = &sets_.orDefault(ColumnSet::from(area.getOwner().get()).get());
     const GUID sourceDefaultId = source->getDefaultColumnSet()->getUuid();
     if (sourceDefaultId != GUID{})
-        if (core::ComPtr<ColumnSet> namesake = findColumnSetById(sourceDefaultId)) out.owner = namesake;
+        if (core::ComPtr<ColumnSet> namesake = document.findColumnSetById(sourceDefaultId)) out.owner = namesake;
 
+    // The used rows grow to hold the source's rows at the offset.
     const int32_t usedRows = saturatingAdd(source->getUsedRowCount(), out.offset.y);
-    if (usedRowCount_ < usedRows) {
-        usedRowCount_ = usedRows;
-        countLayoutChange();
-        markChanged(kMarkChanged);
-    }
+    if (usedRows > 0) host_.coverRow(usedRows - 1);
     if (out.kind == AreaKind::Table && out.formatMask != 0) putDefaultFormat(out);
     if ((out.kind == AreaKind::Table || out.kind == AreaKind::Rows) && options.columnSets) putRowColumnSets(out);
     if (out.mask != 0) putRowsAndCells(out);
     if (out.kind == AreaKind::Columns) putColumnFormats(out);
     if (out.kind == AreaKind::Table && options.columnSets) putDefaultColumnSet(out);
     if (options.namedAreas) putNamedItems(out, namedAreaMode);
-    clipRangeListeners(area);
+    document.clipRangeListeners(area);
 }
 
-void SheetDocument::checkOutputOffset(const core::Point& offset, int32_t sourceRows)
+void TemplateOutput::checkOutputOffset(const core::Point& offset, int32_t sourceRows)
 {
-    if (offset.x < 0 || offset.y < 0 || offset.x > kMaxColumnIndex || int64_t{offset.y} + sourceRows > int64_t{kMaxRowIndex} + 1)
+    if (offset.x < 0 || offset.y < 0 || offset.x > kMaxCellColumn ||
+        int64_t{offset.y} + sourceRows > int64_t{kMaxCellRow} + 1)
         throw core::IllegalArgumentException(u"position", u"tabra", u"SheetDocument::putAreaFromDocument",
                                              u"the output lies outside the sheet");
 }
 
-void SheetDocument::putDefaultFormat(CellsOutput& out)
+void TemplateOutput::putDefaultFormat(CellsOutput& out)
 {
     const uint64_t mask = out.maskWithoutFill();
     if (mask == 0) return;
     const CellFormat& sourceFormat = out.source.getDefaultFormatRecord();
-    CellFormat format = getDefaultFormatRecord();
+    CellFormat format = out.document.getDefaultFormatRecord();
     CellFormat::copyTo(sourceFormat, format, mask, false);
-    out.import.importCellFormat(format, sourceFormat, mask);
-    setDefaultFormat(format);
+    out.importFormat(format, sourceFormat, mask);
+    out.document.setDefaultFormat(format);
 }
 
-void SheetDocument::putRowColumnSets(CellsOutput& out)
+void TemplateOutput::putRowColumnSets(CellsOutput& out)
 {
     const int32_t sourceRows = out.source.getUsedRowCount();
     const int32_t first = out.offset.y;
@@ -176,7 +192,7 @@ void SheetDocument::putRowColumnSets(CellsOutput& out)
         if (it->first >= 0) bound.emplace_back(saturatingAdd(it->first, first), it->second);
 
     // Rows of the output that the source binds to no set fall back to the default set.
-    RowColumnSetMap& rows = sheetSets_.rowMap();
+    RowColumnSetMap& rows = sets_.rowMap();
     auto next = bound.begin();
     for (auto it = rows.lower_bound(first); it != rows.end() && it->first < last;) {
         while (next != bound.end() && next->first < it->first) ++next;
@@ -185,24 +201,24 @@ void SheetDocument::putRowColumnSets(CellsOutput& out)
             continue;
         }
         it = rows.erase(it);
-        sheetSets_.invalidateSummary();
+        sets_.invalidateSummary();
     }
     const uint64_t mask = out.maskWithoutFill();
     for (auto& [row, set] : bound) {
-        core::ComPtr<ColumnSet> target = findColumnSetById(set->getUuid());
-        if (!target) target = createColumnSetCopy(set.get(), &out.source, mask, out.rekeyTexts);
-        setColumnSetOfRow(row, target);
-        const int32_t lastColumn = lastCellColumn(row);
-        if (lastColumn >= 0) ensureColumnCount(*target, saturatingAdd(lastColumn, 1));
+        core::ComPtr<ColumnSet> target = out.document.findColumnSetById(set->getUuid());
+        if (!target) target = out.document.createColumnSetCopy(set.get(), &out.source, mask, out.rekeyTexts);
+        out.document.setColumnSetOfRow(row, target);
+        const int32_t lastColumn = host_.lastCellColumn(row);
+        if (lastColumn >= 0) host_.ensureColumnCount(*target, saturatingAdd(lastColumn, 1));
     }
 }
 
-void SheetDocument::putRowsAndCells(CellsOutput& out)
+void TemplateOutput::putRowsAndCells(CellsOutput& out)
 {
     const RowMap& sourceRows = out.source.getRowMap();
     if (sourceRows.empty()) return;
     const int32_t lastRow = sourceRows.rbegin()->first;
-    const bool sameDocument = static_cast<ITabraDocument*>(this) == &out.source;
+    const bool sameDocument = &out.document == &out.source;
     const bool allRows = out.kind == AreaKind::Table || out.kind == AreaKind::Rows;
     CellVector::Records ownRecords;
     for (auto it = sourceRows.begin(); it != sourceRows.end() && it->first <= lastRow; ++it) {
@@ -210,93 +226,95 @@ void SheetDocument::putRowsAndCells(CellsOutput& out)
         const uint64_t sourceFormat = static_cast<uint64_t>(it->second.formatIndex);
         const int32_t row = saturatingAdd(sourceRow, out.offset.y);
         checkCellPosition(row, 0);
-        int64_t* rowFormat = getOrAddRow(row);
-        if (!allRows && static_cast<ColumnSet*>(getColumnSetOfRow(row).get()) != out.owner.get()) continue;
+        int64_t* rowFormat = out.document.getOrAddRow(row);
+        if (!allRows && static_cast<ColumnSet*>(out.document.getColumnSetOfRow(row).get()) != out.owner.get()) continue;
         if (allRows && out.formatMask != 0) putRowFormat(out, sourceFormat, *rowFormat);
 
         CellVector* sourceCells = nullptr;
         if (out.source.getRowCells(sourceRow, sourceCells) && !sourceCells->empty()) {
-            CellVector& cells = getOrAddRowCells(row);
+            CellVector& cells = out.document.getOrAddRowCells(row);
             const CellVector::Records* records = &sourceCells->records();
             if (sameDocument && &cells == sourceCells) {
                 // The row is put out onto itself: its cells are read from a copy.
                 ownRecords = sourceCells->records();
                 records = &ownRecords;
             }
-            const CellFormat& rowFormatRecord = *getFormat(static_cast<uint64_t>(*rowFormat));
+            const CellFormat& rowFormatRecord = *out.document.getFormat(static_cast<uint64_t>(*rowFormat));
             for (const CellRecord& sourceCell : *records) {
                 const int32_t column = saturatingAdd(sourceCell.column, out.offset.x);
                 checkCellPosition(row, column);
-                markCellChanged(row, column);
+                out.document.markCellChanged(row, column);
                 putCell(out, sourceCell.properties, cells.getOrAdd(column).properties, rowFormatRecord, row, column);
             }
         }
         const int64_t columns = int64_t{out.source.getColumnCountOfRow(sourceRow)} + out.offset.x;
-        if (columns > 0) ensureColumnCountOfRow(row, static_cast<int32_t>(std::min<int64_t>(columns, INT32_MAX)));
+        if (columns > 0)
+            out.document.ensureColumnCountOfRow(row, static_cast<int32_t>(std::min<int64_t>(columns, INT32_MAX)));
     }
 }
 
-void SheetDocument::putRowFormat(CellsOutput& out, uint64_t sourceFormat, int64_t& rowFormat)
+void TemplateOutput::putRowFormat(CellsOutput& out, uint64_t sourceFormat, int64_t& rowFormat)
 {
     const int64_t mapped = out.mappedFormat(sourceFormat);
     if (mapped >= 0) {
         rowFormat = mapped;
-        if (out.fillParameters && getFormat(static_cast<uint64_t>(mapped))->hasProperty(kPropFillType)) {
-            CellFormat withoutFill = *getFormat(static_cast<uint64_t>(mapped));
+        if (out.fillParameters && out.document.getFormat(static_cast<uint64_t>(mapped))->hasProperty(kPropFillType)) {
+            CellFormat withoutFill = *out.document.getFormat(static_cast<uint64_t>(mapped));
             withoutFill.resetProperty(kPropFillType);
-            rowFormat = addFormat(withoutFill);
+            rowFormat = out.document.addFormat(withoutFill);
         }
     } else {
         const CellFormat& sourceRecord = *out.source.getFormat(sourceFormat);
-        CellFormat format = *getFormat(static_cast<uint64_t>(rowFormat));
+        CellFormat format = *out.document.getFormat(static_cast<uint64_t>(rowFormat));
         CellFormat::copyTo(sourceRecord, format, out.formatMask, false);
-        out.import.importCellFormat(format, sourceRecord, out.formatMask);
+        out.importFormat(format, sourceRecord, out.formatMask);
         if (out.fillParameters) format.resetProperty(kPropFillType);
-        rowFormat = addFormat(format);
+        rowFormat = out.document.addFormat(format);
     }
     // A row's width holds its page flags.
-    if (hasNonZero(*getFormat(static_cast<uint64_t>(rowFormat)), kPropWidth)) invalidatePageExtent();
+    if (hasNonZero(*out.document.getFormat(static_cast<uint64_t>(rowFormat)), kPropWidth))
+        out.document.invalidatePageExtent();
 }
 
-void SheetDocument::putCell(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
-                       const CellFormat& rowFormat, int32_t row, int32_t column)
+void TemplateOutput::putCell(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
+                             const CellFormat& rowFormat, int32_t row, int32_t column)
 {
     const uint64_t sourceIndex = source.getFormatIndex();
     const CellFormat& sourceFormat = *out.source.getFormat(sourceIndex);
     const int64_t mapped = out.mappedFormat(sourceIndex);
-    CellFormatRef handle(&target, getFormat(mapped >= 0 ? static_cast<uint64_t>(mapped) : target.getFormatIndex()));
+    CellFormatRef handle(&target,
+                         out.document.getFormat(mapped >= 0 ? static_cast<uint64_t>(mapped) : target.getFormatIndex()));
     // Whether the handle still holds the pool record at the mapped index.
     bool pooled = mapped >= 0;
     if (!pooled) {
         // A format mask of 0 copies every property the source has: each of them is remapped, so
         // that no index of the source's pools stays in this document.
         CellFormat::copyTo(sourceFormat, handle.format(), out.formatMask, false);
-        out.import.importCellFormat(handle.format(), sourceFormat, out.formatMask != 0 ? out.formatMask : sourceFormat.mask());
+        out.importFormat(handle.format(), sourceFormat, out.formatMask != 0 ? out.formatMask : sourceFormat.mask());
     }
     putCellContent(out, source, target, sourceFormat, handle.format(), row, column);
     if (out.fillParameters && isTemplateRecord(sourceFormat, source)) {
         if (!handle.format().hasProperty(kPropHorizontalAlignment)) {
             uint32_t alignment = 0;
             if (rowFormat.getProperty(kPropHorizontalAlignment, alignment) ||
-                getDefaultFormatRecord().getProperty(kPropHorizontalAlignment, alignment))
+                out.document.getDefaultFormatRecord().getProperty(kPropHorizontalAlignment, alignment))
                 handle.format().setProperty(kPropHorizontalAlignment, alignment);
         }
         const int32_t position[2] = {column, row};
-        fillFromTemplateParameters(handle, out.parameters.get(), position);
+        fill(handle, out.parameters.get(), position);
         pooled = false;
     }
     if ((out.mask & contentBit(ContentRecord::kNote)) && target.hasProperty(ContentRecord::kNote)) {
-        markChanged(kMarkChanged);
-        registerCellObject(target, row, column);
+        host_.markTemplateOutputChanged();
+        host_.registerCellObject(target, row, column);
     }
-    if (pooled)
-        target.setFormatIndex(static_cast<uint64_t>(mapped));
-    else
-        applyRecordFormat(handle);
+    if (pooled) target.setFormatIndex(static_cast<uint64_t>(mapped));
+    else out.document.applyRecordFormat(handle);
 }
 
-void SheetDocument::putCellContent(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
-                              const CellFormat& sourceFormat, const CellFormat& targetFormat, int32_t row, int32_t column)
+void TemplateOutput::putCellContent(CellsOutput& out, const ContentRecord& source, ContentRecord& target,
+                                    const CellFormat& sourceFormat, const CellFormat& targetFormat, int32_t row,
+                                    int32_t column)
 {
     using P = ContentRecord;
     const uint32_t textAndNote = P::bit(P::kText) | P::bit(P::kNote);
@@ -317,19 +335,19 @@ void SheetDocument::putCellContent(CellsOutput& out, const ContentRecord& source
                 P::assign(source, target, P::bit(P::kText), false, false);
             } else if (containsValue && !source.hasProperty(P::kTypedValue)) {
                 core::TypedValue value;
-                getCellValue(FormatPairView(&target, &targetFormat), value);
+                out.document.getCellValue(FormatPairView(&target, &targetFormat), value);
                 value.assign(core::Value(out.sourceText->getText(text, source)));
                 target.setTypedValue(&value);
-                refreshCellValueText(target, targetFormat, position);
+                out.document.refreshCellValueText(target, targetFormat, position);
             } else {
-                setRecordTextInLanguage(target, out.sourceText->getText(text, source));
+                host_.setRecordTextInLanguage(target, out.sourceText->getText(text, source));
             }
         } else if (target.hasProperty(P::kTypedValue) || containsValue) {
-            refreshCellValueText(target, targetFormat, position);
+            out.document.refreshCellValueText(target, targetFormat, position);
         } else if (fillType != 0) {
             target.reset(P::kText);
         } else if (target.hasProperty(P::kText)) {
-            setRecordTextInLanguage(target, u"");
+            host_.setRecordTextInLanguage(target, u"");
         }
     }
     if (withNote) {
@@ -338,26 +356,27 @@ void SheetDocument::putCellContent(CellsOutput& out, const ContentRecord& source
         } else {
             core::LocalWString note = target.getNote();
             std::u16string text;
-            setLocalText(note, out.sourceText->getLocalText(text, source.getNote()));
+            host_.templateTexts().setLocalText(note, out.sourceText->getLocalText(text, source.getNote()));
             target.setNote(note);
             if (P::getObject(source)) putNoteObject(out, source, target, true);
         }
     }
 }
 
-void SheetDocument::putNoteObject(CellsOutput& out, const ContentRecord& source, ContentRecord& target, bool rekey)
+void TemplateOutput::putNoteObject(CellsOutput& out, const ContentRecord& source, ContentRecord& target, bool rekey)
 {
     const core::ComPtr<DrawingItem> sourceNote = DrawingItem::from(ContentRecord::getObject(source));
     if (!sourceNote) return;
     DrawingChange copy;
-    importDrawingFormatFromDocument(copy, &out.source, sourceNote.get(), rekey, kTranslateAllProperties);
-    const core::ComPtr<DrawingItem> note = DrawingItem::from(ContentRecord::ensureObject(*this, target).get());
+    out.document.importDrawingFormatFromDocument(copy, &out.source, sourceNote.get(), rekey, kTranslateAllProperties);
+    const core::ComPtr<DrawingItem> note =
+        DrawingItem::from(ContentRecord::ensureObject(host_.templateRecordDocument(), target).get());
     if (!note) return;
     note->assignFrom(*copy.drawing());
-    if (note->getAutoSize()) setAutoSizePending(true);
+    if (note->getAutoSize()) out.document.setAutoSizePending(true);
 }
 
-void SheetDocument::putColumnFormats(CellsOutput& out)
+void TemplateOutput::putColumnFormats(CellsOutput& out)
 {
     const uint64_t mask = out.hiddenAdded ? out.formatMask & ~propertyBit(kPropHidden) : out.formatMask;
     if (mask == 0) return;
@@ -366,36 +385,38 @@ void SheetDocument::putColumnFormats(CellsOutput& out)
     for (const auto& [column, index] : entries) {
         const int32_t targetColumn = saturatingAdd(column, out.offset.x);
         checkCellPosition(0, targetColumn);
-        int64_t& entry = *getOrAddColumnEntry(out.owner.get(), targetColumn);
+        int64_t& entry = *out.document.getOrAddColumnEntry(out.owner.get(), targetColumn);
         const CellFormat& sourceRecord = *out.source.getFormat(index);
-        CellFormat format = *getFormat(static_cast<uint64_t>(entry));
+        CellFormat format = *out.document.getFormat(static_cast<uint64_t>(entry));
         CellFormat::copyTo(sourceRecord, format, mask, false);
-        out.import.importCellFormat(format, sourceRecord, mask);
-        entry = addFormat(format);
+        out.importFormat(format, sourceRecord, mask);
+        entry = out.document.addFormat(format);
     }
 }
 
-void SheetDocument::putDefaultColumnSet(CellsOutput& out)
+void TemplateOutput::putDefaultColumnSet(CellsOutput& out)
 {
-    ColumnSet& set = *getDefaultColumnSet();
-    copyColumnSetFromDocument(&set, out.source.getDefaultColumnSet().get(), &out.source, out.formatMask, out.rekeyTexts);
+    ColumnSet& set = *out.document.getDefaultColumnSet();
+    out.document.copyColumnSetFromDocument(&set, out.source.getDefaultColumnSet().get(), &out.source, out.formatMask,
+                                           out.rekeyTexts);
     if (!out.fillParameters) return;
     for (auto entry = set.begin(); entry != set.end(); ++entry) {
-        const CellFormat& format = *getFormat(entry->second);
+        const CellFormat& format = *out.document.getFormat(entry->second);
         if (!format.hasProperty(kPropFillType)) continue;
         CellFormat withoutFill = format;
         withoutFill.resetProperty(kPropFillType);
-        entry->second = static_cast<uint64_t>(addFormat(withoutFill));
+        entry->second = static_cast<uint64_t>(out.document.addFormat(withoutFill));
     }
 }
 
-void SheetDocument::putNamedItems(CellsOutput& out, int32_t namedAreaMode)
+void TemplateOutput::putNamedItems(CellsOutput& out, int32_t namedAreaMode)
 {
-    markChanged(kMarkChanged);
+    host_.markTemplateOutputChanged();
     if (out.kind == AreaKind::Table) {
         if (out.recorder)
-            for (const auto& [name, entry] : namedAreas_.items()) out.recorder->recordNamedAreaChange(kChangeNamedAreaRemoved, name, entry);
-        namedAreas_.items().clear();
+            for (const auto& [name, entry] : out.document.getNamedAreas())
+                out.recorder->recordNamedAreaChange(kChangeNamedAreaRemoved, name, entry);
+        out.document.getNamedAreas().clear();
     }
     // Taken apart first: the source may be this document.
     std::vector<std::pair<std::u16string, NamedAreaRef>> items;
@@ -410,9 +431,10 @@ void SheetDocument::putNamedItems(CellsOutput& out, int32_t namedAreaMode)
             continue;
         }
         AreaRef area = entry.area;
-        offsetArea(area, out.offset.x, out.offset.y);
-        bindAreaToDocument(area);
-        const auto [item, stored] = namedAreas_.items().set(name, NamedAreaRef(area), policy, out.recorder.get());
+        out.document.offsetArea(area, out.offset.x, out.offset.y);
+        out.document.bindAreaToDocument(area);
+        const auto [item, stored] =
+            out.document.getNamedAreas().set(name, NamedAreaRef(area), policy, out.recorder.get());
         if (!stored || !out.rebindRows) continue;
         const AreaKind kind = item->second.area.kind();
         if (kind == AreaKind::Rows || kind == AreaKind::Rectangle) {
@@ -422,20 +444,20 @@ void SheetDocument::putNamedItems(CellsOutput& out, int32_t namedAreaMode)
     }
 }
 
-void SheetDocument::putEmbeddedTable(CellsOutput& out, const NamedAreaRef& entry)
+void TemplateOutput::putEmbeddedTable(CellsOutput& out, const NamedAreaRef& entry)
 {
     // A table the source cannot copy is left out together with its name.
     core::ComPtr<EmbeddedTable> copy;
     const core::ComPtr<EmbeddedTable> table = out.source.getEmbeddedTable(entry.id);
     if (!table || !out.source.copyEmbeddedTable(table.get(), copy)) return;
     AreaRef area = entry.area;
-    offsetArea(area, out.offset.x, out.offset.y);
-    bindAreaToDocument(area);
+    out.document.offsetArea(area, out.offset.x, out.offset.y);
+    out.document.bindAreaToDocument(area);
     NamedAreaRef placement = entry;
     placement.area = area.normalized();
-    addEmbeddedTable(placement, copy.get());
-    const auto item = namedAreas_.items().find(copy->getAreaName());
-    if (item == namedAreas_.items().end()) return;
+    out.document.addEmbeddedTable(placement, copy.get());
+    const auto item = out.document.getNamedAreas().find(copy->getAreaName());
+    if (item == out.document.getNamedAreas().end()) return;
     const core::Rect r = placement.area.normalizedRect();
     namedAreas_.rebindItemToRows(item, r.top, r.bottom);
 }

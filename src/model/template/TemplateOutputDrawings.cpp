@@ -1,15 +1,23 @@
 // Template output of drawings: every drawing of the source copied into this document at the
 // output offset, its format and picture in this document's pools, with its name and the
 // document's services.
+#include "core/Exception.h"
 #include "model/area/NamedAreas.h"
+#include "model/area/PutAreaOptions.h"
 #include "model/common/Saturate.h"
-#include "model/common/TabraException.h"
-#include "model/document/SheetDocument.h"
+#include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingChange.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/IObjectLanguage.h"
+#include "model/interface/ITabraDocument.h"
+#include "model/pool/FormatTranslation.h"
+#include "model/settings/LanguageSettings.h"
+#include "model/template/TemplateOutput.h"
+#include "model/text/ITemplateParameterLookup.h"
 #include "model/undo/ChangeKinds.h"
+#include "model/undo/IChangeLog.h"
 
 namespace tabra {
 
@@ -30,7 +38,7 @@ std::u16string languageCodeOf(ITabraDocument& document)
 
 }  // namespace
 
-struct SheetDocument::DrawingsOutput {
+struct TemplateOutput::DrawingsOutput {
     ITabraDocument& source;
     core::Point offset;
     bool convertLanguages;
@@ -42,9 +50,9 @@ struct SheetDocument::DrawingsOutput {
     core::ComPtr<IDocumentText> sourceText;
 };
 
-void SheetDocument::putDrawings(ITabraDocument& source, const core::Point& offset, const PutAreaOptions& options,
-                           bool convertLanguages, int32_t namedAreaMode, bool fillParameters, IUnknown* parameters,
-                           const core::ComPtr<IChangeLog>& recorder)
+void TemplateOutput::putDrawings(ITabraDocument& source, const core::Point& offset, const PutAreaOptions& options,
+                                 bool convertLanguages, int32_t namedAreaMode, bool fillParameters,
+                                 IUnknown* parameters, const core::ComPtr<IChangeLog>& recorder)
 {
     DrawingsOutput out{.source = source,
                        .offset = offset,
@@ -66,41 +74,42 @@ void SheetDocument::putDrawings(ITabraDocument& source, const core::Point& offse
     for (const core::ComPtr<DrawingItem>& drawing : drawings) putDrawing(out, *drawing);
 }
 
-void SheetDocument::putDrawing(DrawingsOutput& out, DrawingItem& original)
+void TemplateOutput::putDrawing(DrawingsOutput& out, DrawingItem& original)
 {
     DrawingChange change;
-    importDrawingFormatFromDocument(change, &out.source, &original, out.convertLanguages, kTranslateAllProperties);
+    document().importDrawingFormatFromDocument(change, &out.source, &original, out.convertLanguages,
+                                               kTranslateAllProperties);
     DrawingItem& drawing = *change.drawing();
     P& content = drawing.getContent();
     const uint32_t fillType = change.format().hasProperty(kPropFillType) ? change.format().fillType() : kFillText;
     const auto rekeyText = [&](const P& from) {
         std::u16string text;
         core::LocalWString local;
-        setLocalText(local, out.sourceText->getText(text, from));
+        host_.templateTexts().setLocalText(local, out.sourceText->getText(text, from));
         content.setText(local);
     };
     const auto rekeyNote = [&](const P& from) {
         std::u16string text;
         core::LocalWString note;
-        setLocalText(note, out.sourceText->getLocalText(text, from.getNote()));
+        host_.templateTexts().setLocalText(note, out.sourceText->getLocalText(text, from.getNote()));
         content.setNote(note);
     };
-    if (out.fillParameters
-        && (fillType != kFillText || content.hasProperty(P::kDetailParameter) || content.hasProperty(P::kPictureParameter))) {
-        fillFromTemplateParameters(change, out.parameters.get(), nullptr);
+    if (out.fillParameters && (fillType != kFillText || content.hasProperty(P::kDetailParameter) ||
+                               content.hasProperty(P::kPictureParameter))) {
+        fill(change, out.parameters.get(), nullptr);
         if (out.convertLanguages) {
             // What a parameter gave stands as it is.
             if (fillType != kFillParameter && content.hasProperty(P::kText)) rekeyText(P(content));
             if (content.hasProperty(P::kNote)) rekeyNote(P(content));
         }
-        applyDrawingFormat(change);
+        document().applyDrawingFormat(change);
     } else if (out.convertLanguages) {
         if (original.getContent().hasProperty(P::kText) && fillType != kFillParameter) rekeyText(original.getContent());
         if (original.getContent().hasProperty(P::kNote)) rekeyNote(original.getContent());
     }
     if (out.convertLanguages)
         if (const core::ComPtr<IObjectLanguage> language = core::query<IObjectLanguage>(drawing.getDataSource()))
-            language->switchLanguage(languageCodeOf(*this), languageCodeOf(out.source));
+            language->switchLanguage(languageCodeOf(document()), languageCodeOf(out.source));
 
     CellArea anchor = original.getAnchor();
     for (CellCorner* corner : {&anchor.first, &anchor.second}) {
@@ -110,14 +119,14 @@ void SheetDocument::putDrawing(DrawingsOutput& out, DrawingItem& original)
     drawing.setAnchor(anchor);
     // Recorded before it is inserted: a recorder that refuses leaves the document without it.
     if (out.recorder) out.recorder->recordObjectChange(kChangeDrawingAdded, static_cast<IDrawingItem*>(&drawing));
-    insertDrawing(&drawing, nullptr, true);
-    attachServicesToDrawing(&drawing);
-    if (drawing.getAutoSize()) setAutoSizePending(true);
+    document().insertDrawing(&drawing, nullptr, true);
+    document().attachServicesToDrawing(&drawing);
+    if (drawing.getAutoSize()) document().setAutoSizePending(true);
 
     if (out.withNames) {
         const auto named = out.source.getNamedAreas().findByItem(NamedAreaRef(original));
         if (named != out.source.getNamedAreas().end())
-            namedAreas_.items().set(named->first, NamedAreaRef(drawing), out.namePolicy, out.recorder.get());
+            document().getNamedAreas().set(named->first, NamedAreaRef(drawing), out.namePolicy, out.recorder.get());
     }
 }
 
