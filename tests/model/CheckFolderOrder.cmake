@@ -31,6 +31,7 @@ set(order
   peer
   search
   undo
+  edit        # inserting, deleting, splitting, clearing and copying areas
   zedo
   liststream
   nativefile

@@ -22,7 +22,10 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 
 SheetDocument::SheetDocument()
     : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), pictures_(*this, pools_),
-      languages_(*this), areaFormats_(*this, sheetSets_, formats_), drawings_(*this)
+      languages_(*this), areaFormats_(*this, sheetSets_, formats_), drawings_(*this),
+      areaEdits_(*this, {sheetSets_, rows_, cellObjects_, merges_, namedAreas_, groups_, drawings_, printSetup_}),
+      areaCopies_(*this,
+                  {sheetSets_, rows_, namedAreas_, groups_, drawings_, areaFormats_, formats_, pools_, settings_})
 {
     settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();
@@ -36,6 +39,19 @@ SheetDocument::SheetDocument()
 }
 
 SheetDocument::~SheetDocument() = default;
+
+core::ComPtr<ITabraDocument> SheetDocument::newDocumentOfClass()
+{
+    core::ComPtr<ITabraDocument> document;
+    if (failed(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()))) return nullptr;
+    return document;
+}
+
+AreaEditHost* SheetDocument::copyTargetOf(ITabraDocument* target)
+{
+    auto* document = dynamic_cast<SheetDocument*>(target);
+    return document ? static_cast<AreaEditHost*>(document) : nullptr;
+}
 
 void* SheetDocument::findInterface(const IID& iid) noexcept
 {

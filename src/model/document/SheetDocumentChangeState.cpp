@@ -18,6 +18,13 @@ void SheetDocument::markChanged(uint32_t kind)
     rowSource_.releaseUnlessLinked();
 }
 
+void SheetDocument::markEverythingShifted()
+{
+    if (changes_.isEverythingChanged()) return;
+    changes_.changedCells().clear();
+    markChanged(kMarkEverythingChanged);
+}
+
 void SheetDocument::markAllChanged()
 {
     changes_.markEverything();

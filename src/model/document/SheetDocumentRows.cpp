@@ -180,6 +180,19 @@ int32_t SheetDocument::loadAllRows()
     return count;
 }
 
+void SheetDocument::setShiftedRowCount(int32_t count)
+{
+    usedRowCount_ = count;
+    ++layoutChangeCount_;
+}
+
+void SheetDocument::clearAllContent()
+{
+    addDefaultFormat();
+    clearRowsAndCells();
+    clearColumnSets();
+}
+
 void SheetDocument::clearRowsAndCells()
 {
     rows_.clear();
