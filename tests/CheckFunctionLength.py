@@ -16,8 +16,6 @@ FOLDERS = ("src", "platform")
 # Bodies still to be split, as "file: function" under the project root.
 EXCEPTIONS = {
     "src/export/html/css/StylePass.cpp: StylePass::collectCell",
-    "src/model/document/SheetDocumentClearing.cpp: SheetDocument::clearArea",
-    "src/model/document/SheetDocumentSplitting.cpp: SheetDocument::splitLine",
 }
 
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z_0-9]*")

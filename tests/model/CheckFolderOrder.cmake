@@ -31,6 +31,7 @@ set(order
   peer
   search
   undo
+  edit        # inserting, deleting, splitting, clearing and copying areas
   template    # template output: put, join, fill from parameters, groups around output
   zedo
   liststream

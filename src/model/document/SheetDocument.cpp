@@ -24,7 +24,11 @@ SheetDocument::SheetDocument()
     : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_),
       pictures_(*this, formatStore_), languages_(*this), formatStore_(*this),
       templateOutput_(*this, sheetSets_, namedAreas_, settings_), areaFormats_(*this, sheetSets_, formatStore_),
-      drawings_(*this), changes_(*this)
+      drawings_(*this),
+      areaEdits_(*this, {sheetSets_, rows_, cellObjects_, merges_, namedAreas_, groups_, drawings_, printSetup_}),
+      areaCopies_(*this, {sheetSets_, rows_, namedAreas_, groups_, drawings_, areaFormats_, formatStore_.formats(),
+                          formatStore_.pools(), settings_}),
+      changes_(*this)
 {
     settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();
@@ -38,6 +42,19 @@ SheetDocument::SheetDocument()
 }
 
 SheetDocument::~SheetDocument() = default;
+
+core::ComPtr<ITabraDocument> SheetDocument::newDocumentOfClass()
+{
+    core::ComPtr<ITabraDocument> document;
+    if (failed(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()))) return nullptr;
+    return document;
+}
+
+AreaEditHost* SheetDocument::copyTargetOf(ITabraDocument* target)
+{
+    auto* document = dynamic_cast<SheetDocument*>(target);
+    return document ? static_cast<AreaEditHost*>(document) : nullptr;
+}
 
 void* SheetDocument::findInterface(const IID& iid) noexcept
 {

@@ -30,7 +30,6 @@
 #include "model/areaformat/SheetAreaFormats.h"
 #include "model/content/LegacyCellFormat.h"
 #include "model/control/DocumentControls.h"
-#include "model/document/AreaShiftPlan.h"
 #include "model/document/DocumentFileEntries.h"
 #include "model/document/DocumentHostHandles.h"
 #include "model/document/DocumentPagination.h"
@@ -41,6 +40,9 @@
 #include "model/drawing/DrawingHost.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/PlacedDrawings.h"
+#include "model/edit/AreaEditHost.h"
+#include "model/edit/SheetAreaCopies.h"
+#include "model/edit/SheetAreaEdits.h"
 #include "model/format/FormatDefaults.h"
 #include "model/group/GroupHost.h"
 #include "model/group/SheetOutlineGroups.h"
@@ -128,7 +130,8 @@ class SheetDocument : public SheetDocumentBases,
                       private LanguageHost,
                       private ChangeHost,
                       private FormatStoreHost,
-                      private TemplateOutputHost {
+                      private TemplateOutputHost,
+                      private AreaEditHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -402,9 +405,9 @@ public:
     // sets it (a layout change, no change marking); trimColumnSet lowers it to what the set's
     // entries, rows, drawings, named and merged areas need.
     void ensureColumnCount(ColumnSet& set, int32_t count) override;
-    void resizeColumnSet(ColumnSet& set, int32_t count);
+    void resizeColumnSet(ColumnSet& set, int32_t count) override;
     int32_t getMaxColumnCount() override;
-    void trimColumnSet(ColumnSet& set);
+    void trimColumnSet(ColumnSet& set) override;
 
     // ---- Default, row and column formats -------------------------------------------------------
     bool findColumnEntry(ColumnSet* set, int32_t column, int64_t*& out) override
@@ -595,15 +598,19 @@ public:
     void importDrawingFromDocument(ITabraDocument* source, DrawingItem* drawing, bool rekey, uint64_t mask) override;
     DrawingChange& importDrawingFormatFromDocument(DrawingChange& out, ITabraDocument* source, DrawingItem* sourceDrawing,
                                                    bool rekey, uint64_t mask) override;
-    // ---- Copying areas into another document (SheetDocumentAreaCopy.cpp) ------------------------------
-    // The target (another document) is emptied and given the area with its first row and column
-    // at row 0 and column 0. Columns and rectangle areas of more than kMaxCellsPerEdit cells are
-    // refused (TabraException) before any change.
-    void copyAreaToDocument(ITabraDocument* target, const AreaRef& area) override;
-    void copyAreaContentToDocument(ITabraDocument* target, const AreaRef& area) override;
-    // As copyAreaContentToDocument, but a rectangle or columns area keeps the cells that exist as
-    // they are (not as they show): what an undo step puts back.
-    void copyAreaCellsToDocument(ITabraDocument* target, const AreaRef& area) override;
+    // ---- Copying areas into another document (model/edit/SheetAreaCopies.h) ----------------------
+    void copyAreaToDocument(ITabraDocument* target, const AreaRef& area) override
+    {
+        areaCopies_.copyAreaToDocument(target, area);
+    }
+    void copyAreaContentToDocument(ITabraDocument* target, const AreaRef& area) override
+    {
+        areaCopies_.copyAreaContentToDocument(target, area);
+    }
+    void copyAreaCellsToDocument(ITabraDocument* target, const AreaRef& area) override
+    {
+        areaCopies_.copyAreaCellsToDocument(target, area);
+    }
     // A new plain document of this class (createDocumentObject); null when it cannot be made.
     core::ComPtr<ITabraDocument> newDocumentOfClass() override;
     // The target (another document) is emptied and given copies of the drawings (controls left
@@ -614,7 +621,11 @@ public:
     // are the document's own, a missing measuring context the layouter's.
     void copyDrawingsToDocument(ITabraDocument* target, IMeasureContext* measureContext, ITabraLayouter* layouter,
                                 ITabraLayouter* viewLayouter, const DrawingList& drawings, core::Point point,
-                                core::Size& outSize, core::Point& outOffset) override;
+                                core::Size& outSize, core::Point& outOffset) override
+    {
+        areaCopies_.copyDrawingsToDocument(target, measureContext, layouter, viewLayouter, drawings, point, outSize,
+                                           outOffset);
+    }
 
     // ---- Merged areas and merging (model/merge/SheetMerges.h) ----------------------------------
     void mergeArea(const MergeEntry& entry) override { merges_.add(entry); }
@@ -653,12 +664,15 @@ public:
     bool unmergeCellAt(int32_t row, int32_t column) override { return merges_.unmergeCellAt(row, column); }
     void rebindMergedAreasToRows(const AreaRef& rows) override { merges_.refitToRows(rows); }
 
-    // ---- Clearing areas (SheetDocumentClearing.cpp) ---------------------------------------------------
-    // The full mask removes the area's rows, column entries and cells (the whole document is
-    // reset); any other mask removes the selected format and content properties.
-    void clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAreas) override;
-    // Also removes the drawings in the area when the options say so; controls stay.
-    void clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& options) override;
+    // ---- Clearing areas (model/edit/SheetAreaEdits.h) ------------------------------------------------
+    void clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAreas) override
+    {
+        areaEdits_.clearArea(area, mask, removeNamedAreas);
+    }
+    void clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& options) override
+    {
+        areaEdits_.clearAreaWithOptions(area, options);
+    }
 
     // ---- Print settings and view settings ------------------------------------------------------
     void setVerticalPageBreaks(const PageBreakList& breaks) override;
@@ -776,33 +790,44 @@ public:
     core::Rect& getUsedRect(core::Rect& out, const AreaRef& area) override;
     bool canShiftAreaAlias(const AreaRef& area, int32_t direction) override { return canShiftArea(area, direction); }
 
-    // ---- Inserting and deleting areas (SheetDocumentInsertDelete.cpp, SheetDocumentShiftAdjust.cpp) ------
-    // A rows area always shifts vertically and a columns area horizontally; adjustDependents also
-    // moves drawings, named, merged and print areas and the repeated lines (groups and page breaks
-    // move in any case); formatFrom 0 leaves new lines unformatted, 1 formats them like the line
-    // after them, 2 like the line before (the one after at line 0). Everything is planned and
-    // recorded for undo before the first change. Bounds outside the sheet, and insertions that
-    // would push lines past its end, are refused (core::IllegalArgumentException).
-    void deleteArea(const AreaRef& area, bool vertical, bool adjustDependents) override;
-    void insertArea(const AreaRef& area, bool vertical, bool adjustDependents, int32_t formatFrom) override;
-    void insertAreaVertically(const AreaRef& area, bool atArea) override;
-    void deleteAreaVertically(const AreaRef& area) override;
-    void insertAreaHorizontally(const AreaRef& area, bool atArea) override;
-    void deleteAreaHorizontally(const AreaRef& area) override;
-    bool canInsertAreaVertically(const AreaRef& area, bool atArea) override;
-    bool canDeleteAreaVertically(const AreaRef& area) override;
-    bool canInsertAreaHorizontally(const AreaRef& area, bool atArea) override;
-    bool canDeleteAreaHorizontally(const AreaRef& area) override;
-    // The rows areas a vertical shift of the area is made of, in the order they are shifted: the
-    // area's rows (atArea) or as many rows directly below them; for a columns area one part per
-    // run of rows of its column set, the lowest run first.
-    std::vector<AreaRef> splitForVerticalShift(const AreaRef& area, bool atArea);
-    // The columns area a horizontal shift of the area moves: its columns (atArea) or as many
-    // columns directly right of them.
-    AreaRef blockForHorizontalShift(const AreaRef& area, bool atArea);
-    // From this platform compatibility version on, merged rectangles that a rectangle's shift
-    // would cut apart are unmerged first.
-    static constexpr int32_t kUnmergeStraddlingVersion = 80307;
+    // ---- Inserting and deleting areas (model/edit/SheetAreaEdits.h) ---------------------------------
+    void deleteArea(const AreaRef& area, bool vertical, bool adjustDependents) override
+    {
+        areaEdits_.deleteArea(area, vertical, adjustDependents);
+    }
+    void insertArea(const AreaRef& area, bool vertical, bool adjustDependents, int32_t formatFrom) override
+    {
+        areaEdits_.insertArea(area, vertical, adjustDependents, formatFrom);
+    }
+    void insertAreaVertically(const AreaRef& area, bool atArea) override
+    {
+        areaEdits_.insertAreaVertically(area, atArea);
+    }
+    void deleteAreaVertically(const AreaRef& area) override { areaEdits_.deleteAreaVertically(area); }
+    void insertAreaHorizontally(const AreaRef& area, bool atArea) override
+    {
+        areaEdits_.insertAreaHorizontally(area, atArea);
+    }
+    void deleteAreaHorizontally(const AreaRef& area) override { areaEdits_.deleteAreaHorizontally(area); }
+    bool canInsertAreaVertically(const AreaRef& area, bool atArea) override
+    {
+        return areaEdits_.canInsertAreaVertically(area, atArea);
+    }
+    bool canDeleteAreaVertically(const AreaRef& area) override { return areaEdits_.canDeleteAreaVertically(area); }
+    bool canInsertAreaHorizontally(const AreaRef& area, bool atArea) override
+    {
+        return areaEdits_.canInsertAreaHorizontally(area, atArea);
+    }
+    bool canDeleteAreaHorizontally(const AreaRef& area) override { return areaEdits_.canDeleteAreaHorizontally(area); }
+    std::vector<AreaRef> splitForVerticalShift(const AreaRef& area, bool atArea)
+    {
+        return areaEdits_.splitForVerticalShift(area, atArea);
+    }
+    AreaRef blockForHorizontalShift(const AreaRef& area, bool atArea)
+    {
+        return areaEdits_.blockForHorizontalShift(area, atArea);
+    }
+    static constexpr int32_t kUnmergeStraddlingVersion = SheetAreaEdits::kUnmergeStraddlingVersion;
 
     // ---- Value pools (model/pool/DocumentFormatStore.h) ----------------------------------------
     int32_t addFont(const core::Font& font) override { return formatStore_.addFont(font); }
@@ -1315,8 +1340,8 @@ public:
     void writeChangesZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context, IUnknown* property) override;
     void readChangesZEDO(IUnknown* serializer, xml2::IXmlReader* reader, IUnknown* context) override;
 
-    // ---- Splitting cells (SheetDocumentSplitting.cpp) -----------------------------------------------
-    void splitCells(const AreaRef& area, bool byRows) override;
+    // ---- Splitting cells (model/edit/SheetAreaEdits.h) -----------------------------------------------
+    void splitCells(const AreaRef& area, bool byRows) override { areaEdits_.splitCells(area, byRows); }
 
     // The name a parameter cell holds as its plain text.
     static std::u16string parameterName(const ContentRecord& record) { return TemplateOutput::parameterName(record); }
@@ -1379,10 +1404,6 @@ private:
     void takeOverStreamedContent(SheetDocument& read);
     static core::ComPtr<ITabraDocument> newEmptyDocument();
 
-    // Splits row `row` over columns column .. column + count - 1 (byRows), else column `column`
-    // over rows row .. row + count - 1.
-    void splitLine(int32_t row, int32_t column, bool byRows, int32_t count);
-
     // Change marking with a ChangeMark (model/undo/ChangeState.h); a mark of everything also fetches
     // the rows and lets go of the row source unless a link factory keeps it.
     void markChanged(uint32_t kind) { changes_.markChanged(kind); }
@@ -1444,6 +1465,17 @@ private:
     IDocumentText& areaFormatText() override { return *this; }
     FormatAttributePools& areaFormatPools() override { return *this; }
     void markAreaFormatsChanged() override { markChanged(kMarkChanged); }
+    // What the area edits ask of the document (model/edit/AreaEditHost.h).
+    ITabraDocument& editDocument() override { return *this; }
+    IDocumentText& editText() override { return *this; }
+    void markEditChanged() override { markChanged(kMarkChanged); }
+    void markEverythingChanged() override { markChanged(kMarkEverythingChanged); }
+    void markEverythingShifted() override;
+    core::ComPtr<IChangeLog> editUndoRecorder() override { return activeUndoRecorder(); }
+    void setShiftedRowCount(int32_t count) override;
+    void clearAllContent() override;
+    IAttachedView* editView() override { return hostView(); }
+    AreaEditHost* copyTargetOf(ITabraDocument* target) override;
     void recordMergeAdded(const MergeEntry& entry) override;
     void recordMergeRemoved(const MergeEntry& entry) override;
     void recordAreaCells(const AreaRef& area, bool gathered) override;
@@ -1552,7 +1584,7 @@ private:
     int32_t defaultColumnWidth(const ColumnSet& set);
     uint32_t defaultWeightFactor(const ColumnSet& set);
     // Records the row's format for undo, creates the row when missing and stores its changed format.
-    void changeRowFormat(int32_t row, const std::function<void(CellFormat&)>& change);
+    void changeRowFormat(int32_t row, const std::function<void(CellFormat&)>& change) override;
     // The columns of a columns or rectangle area in its set (the default set for none), made ready
     // for an edit: checked first when the edit creates entries, then the document is marked
     // changed and the column formats are recorded for undo.
@@ -1565,7 +1597,7 @@ private:
     // Changes the column entries first..last: with create every column gets an entry, otherwise
     // only existing entries change.
     void changeColumnEntries(ColumnSet& set, int64_t first, int64_t last, bool create,
-                             const std::function<void(CellFormat&)>& change);
+                             const std::function<void(CellFormat&)>& change) override;
     // Whether an embedded table's area meets the rows and reaches beyond them.
     bool rowsCrossNamedArea(const AreaRef& rows);
     // A copy of the set in this document with an identifier of its own.
@@ -1579,7 +1611,7 @@ private:
                                     const std::function<void(CellFormat&)>& changeEntries);
     // Undo recording of the size and column setters: the column formats (change kind 10), a
     // row's format or, with kDefaultFormatRow, the default format and every row (kind 11).
-    void recordColumnFormatsUndo();
+    void recordColumnFormatsUndo() override;
     void recordRowFormatUndo(uint32_t row);
 
     // Replaces a row or column format index by that of its format with the hidden property set
@@ -1599,27 +1631,6 @@ private:
     void makeEmbeddedTableNameUnique(EmbeddedTable& table);
     EmbeddedTables::IsPlaced placedTest();
 
-    // Copying areas (SheetDocumentAreaCopy.cpp): the copied area's column set and bounds (its size
-    // checked), and the steps of the copy into target.
-    ColumnSet& copiedAreaColumnSet(const AreaRef& area);
-    core::Rect copiedAreaBounds(const AreaRef& area);
-    void copyPoolsToDocument(SheetDocument& target);
-    void copyRowColumnSets(SheetDocument& target, const core::Rect& bounds, bool rectangle);
-    void copyRowsAndCells(SheetDocument& target, const core::Rect& bounds);
-    void copyEffectiveCells(SheetDocument& target, const core::Rect& bounds, ColumnSet& areaSet);
-    void copyCellsOfSet(SheetDocument& target, const core::Rect& bounds, ColumnSet& areaSet);
-    void copyAreaContent(SheetDocument& target, const AreaRef& area, bool effectiveCells, const char16_t* operation);
-    void copyDrawingsOfArea(SheetDocument& target, const AreaRef& area, const core::Rect& bounds);
-    // A copy of the drawing in the target with the target's pools, its offsets replaced by
-    // offsets when given, inserted at the end with its members renumbered.
-    core::ComPtr<DrawingItem> copyDrawingInto(SheetDocument& target, DrawingItem& drawing, const core::Rect* offsets);
-    void copyGroups(SheetDocument& target, bool columns);
-    // A header or footer part whose format is the target's copy of its format.
-    ContentRecord partWithTargetFormat(SheetDocument& target, const ContentRecord& part);
-    void copyNamedItems(SheetDocument& target, const AreaRef& area, const core::Rect& bounds);
-    // A copy of the table of an embedded-table item added to the target at the area.
-    void copyEmbeddedTableTo(SheetDocument& target, const NamedAreaRef& item, const AreaRef& area);
-    void copyMergedAreas(SheetDocument& target, const AreaRef& area, const core::Rect& bounds);
     // Print settings: the object made through the process, with the initial page settings.
     void createPrintSettings();
     // The setting in millimetres; unset (in setting units) when it is not a number.
@@ -1643,46 +1654,6 @@ private:
     // A repeated-line bound set with change marking.
     void setRepeatedLine(int32_t& bound, int32_t value);
 
-    // Inserting and deleting areas: the plan of one shift and its steps.
-    AreaShiftPlan planShift(const AreaRef& area, bool vertical, bool insertion);
-    void findShiftBand(AreaShiftPlan& plan);
-    // The first row from `from` on whose column set is not the set; INT64_MAX for none.
-    int64_t firstRowNotOfSet(int64_t from, const ColumnSet& set);
-    void checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom);
-    // Makes the plan's records (when an undo step records), then its changes.
-    void runShift(AreaShiftPlan& plan);
-    void planCellShift(AreaShiftPlan& plan, int32_t formatFrom);
-    void shiftCellsForInsert(AreaShiftPlan& plan);
-    void shiftCellsForDelete(AreaShiftPlan& plan);
-    // Everything changed, the per-cell list dropped, unless everything changed already.
-    void markEverythingShifted();
-    // The cell objects that moves selects go to target, each told its new cell.
-    void moveCellObjects(const std::function<bool(const CellPosition&)>& moves,
-                         const std::function<CellPosition(const CellPosition&)>& target);
-    // Row from (its format and cells) becomes row to, replacing it.
-    void moveRow(int32_t from, int32_t to);
-    // The column sets of the rows (in the order given) move by `by` rows.
-    void moveRowColumnSets(const std::vector<int32_t>& rows, int64_t by);
-    // The row's cells of columns fromColumn..toColumn - 1 move by `by` columns.
-    void moveCellsOfRow(int32_t row, int64_t fromColumn, int64_t toColumn, int64_t by);
-    // The cells of columns left..right - 1 of row from go to row to, replacing those there.
-    void moveCellsBetweenRows(int32_t from, int32_t to, int32_t left, int32_t right);
-    void formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom);
-    void copyNewLineFormat(int32_t sourceRow, int32_t sourceColumn, int32_t row, int32_t column);
-    // What follows the shifted cells (SheetDocumentShiftAdjust.cpp).
-    // The merges' steps of the plan made into its undo records and changes.
-    void takeMergeSteps(AreaShiftPlan& plan);
-    void planRemovalsInBlock(AreaShiftPlan& plan);
-    void planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<DrawingItem>& drawing);
-    void planDeletedDrawings(AreaShiftPlan& plan);
-    void planDrawingShift(AreaShiftPlan& plan);
-    // The area as the shift leaves it, none when it stays; pushedOut when a band pushed it out.
-    std::optional<AreaRef> shiftedDependent(const AreaShiftPlan& plan, const AreaRef& area, bool& pushedOut);
-    void planNamedAreaShift(AreaShiftPlan& plan);
-    void planPrintAreaShift(AreaShiftPlan& plan);
-    void planRepeatedLinesShift(AreaShiftPlan& plan);
-    void planGroupShift(AreaShiftPlan& plan);
-    void planPageBreakShift(AreaShiftPlan& plan);
 
     // Compact mode: the content put back by a whole-document output of the source, with its
     // view settings.
@@ -1729,6 +1700,8 @@ private:
     bool fetchingRows_ = false;
     SheetAreaFormats areaFormats_;
     PlacedDrawings drawings_;
+    SheetAreaEdits areaEdits_;
+    SheetAreaCopies areaCopies_;
     EmbeddedTables embeddedTables_;
     DocumentControls controls_;
     DocumentProperties properties_;

@@ -178,8 +178,9 @@ bool SheetDocument::canShiftArea(const AreaRef& area, int32_t direction)
         int64_t firstForeign = after.bottom, firstForeignTarget = after.bottom;
         if (after.top < after.bottom) {
             // Found from the rows that have a column set of their own, not row by row.
-            firstForeign = owner ? std::min<int64_t>(firstRowNotOfSet(after.top, *owner), after.bottom) : after.top;
-            const int64_t target = owner ? firstRowNotOfSet(after.top + height, *owner) : after.top + height;
+            firstForeign =
+                owner ? std::min<int64_t>(sheetSets_.firstRowNotOf(*owner, after.top), after.bottom) : after.top;
+            const int64_t target = owner ? sheetSets_.firstRowNotOf(*owner, after.top + height) : after.top + height;
             if (target <= INT32_MAX && target - height < after.bottom) firstForeignTarget = target - height;
         }
         if (firstForeign > firstForeignTarget) lastMovedRow = static_cast<int32_t>(firstForeign - 1);

@@ -180,6 +180,26 @@ int32_t SheetDocument::loadAllRows()
     return count;
 }
 
+void SheetDocument::setShiftedRowCount(int32_t count)
+{
+    usedRowCount_ = count;
+    countLayoutChange();
+}
+
+void SheetDocument::markEverythingShifted()
+{
+    if (changes_.isEverythingChanged()) return;
+    changes_.changedCells().clear();
+    markChanged(kMarkEverythingChanged);
+}
+
+void SheetDocument::clearAllContent()
+{
+    addDefaultFormat();
+    clearRowsAndCells();
+    clearColumnSets();
+}
+
 void SheetDocument::clearRowsAndCells()
 {
     rows_.clear();

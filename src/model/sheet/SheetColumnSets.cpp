@@ -40,6 +40,12 @@ int64_t SheetColumnSets::firstRowNotUsing(const ColumnSet& set, int64_t from, in
     return to + 1;
 }
 
+int64_t SheetColumnSets::firstRowNotOf(const ColumnSet& set, int64_t from) const
+{
+    // No row is past the last one: INT64_MAX - 1 bounds the walk, and its successor means none.
+    return firstRowNotUsing(set, from, INT64_MAX - 1);
+}
+
 void SheetColumnSets::assign(int32_t row, core::ComPtr<ColumnSet> set)
 {
     // No row is mapped to the default set (a null set stands for it).

@@ -43,6 +43,8 @@ public:
 
     // The first row of from..to whose set is not set; to + 1 when every one of them uses it.
     int64_t firstRowNotUsing(const ColumnSet& set, int64_t from, int64_t to) const;
+    // The first row from `from` on whose set is not set; INT64_MAX for none.
+    int64_t firstRowNotOf(const ColumnSet& set, int64_t from) const;
 
     // The sets in use, built when not valid; the sets it lists are held while they are listed.
     const ColumnSetSummary& summary();

@@ -60,6 +60,27 @@ TEST(SheetColumnSetsTest, TheFirstRowOfTheDefaultSetIsTheFirstWithoutASetOfItsOw
     EXPECT_EQ(sets.firstRowOf(setWithColumns(1).get()), 0u) << "a set no row uses";
 }
 
+TEST(SheetColumnSetsTest, TheFirstRowNotOfASetEndsItsRunAndTheDefaultSetPassesRowsWithoutASet)
+{
+    SheetColumnSets sets;
+    const core::ComPtr<ColumnSet> own = setWithColumns(2);
+    const core::ComPtr<ColumnSet> other = setWithColumns(3);
+    for (int32_t row : {4, 5, 6}) sets.assign(row, own);
+    sets.assign(9, other);
+    const ColumnSet& defaults = *sets.defaultSet();
+    const struct {
+        const ColumnSet& set;
+        int64_t from;
+        int64_t expected;
+    } cases[] = {
+        {*own, 4, 7},                                 // the run of the set ends at the first row without it
+        {*own, 6, 7},     {*own, 3, 3},               // a row of another set is the answer itself
+        {*own, 10, 10},   {defaults, 0, 4},           // rows without a set of their own use the default set
+        {defaults, 7, 9}, {defaults, 10, INT64_MAX},  // none after the last row with a set of its own
+    };
+    for (const auto& c : cases) EXPECT_EQ(sets.firstRowNotOf(c.set, c.from), c.expected) << c.from;
+}
+
 TEST(SheetColumnSetsTest, ReleasedRowsFallBackToTheDefaultSet)
 {
     SheetColumnSets sets;

@@ -8,8 +8,9 @@
 #include "model/area/AreaAlgebra.h"
 #include "model/area/AreaShift.h"
 #include "model/common/Saturate.h"
-#include "model/document/AreaShiftPlan.h"
-#include "model/document/SheetDocument.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/edit/SheetAreaEdits.h"
+#include "model/undo/ChangeKinds.h"
 
 namespace tabra {
 
@@ -41,14 +42,15 @@ bool isRepeated(const PrintSetup::RepeatedLines& lines) noexcept { return lines.
 
 // ---- Merged areas -------------------------------------------------------------------------
 
-void SheetDocument::takeMergeSteps(AreaShiftPlan& plan)
+void SheetAreaEdits::takeMergeSteps(AreaShiftPlan& plan)
 {
     for (const MergeShift::Item& item : plan.merges.steps) {
         const MergeEntry& entry = item.entry;
         switch (item.step) {
         case MergeShift::Step::Spread: {
             const core::Rect rect = entry.rect;
-            const AreaRef cells = AreaRef::makeRect(rect.top, rect.left, rect.bottom, rect.right, getColumnSetOfRow(rect.top));
+            const AreaRef cells =
+                AreaRef::makeRect(rect.top, rect.left, rect.bottom, rect.right, doc().getColumnSetOfRow(rect.top));
             plan.record([cells](IChangeLog& log) { log.record(kChangeCells, cells, 1, 0); });
             plan.change([this, rect] { merges_.spreadStrip(rect, false); });
             break;
@@ -68,7 +70,7 @@ void SheetDocument::takeMergeSteps(AreaShiftPlan& plan)
 
 // ---- What lies in a deleted block ---------------------------------------------------------
 
-void SheetDocument::planRemovalsInBlock(AreaShiftPlan& plan)
+void SheetAreaEdits::planRemovalsInBlock(AreaShiftPlan& plan)
 {
     merges_.planRemovalsInBlock(plan, plan.merges);
     takeMergeSteps(plan);
@@ -76,7 +78,9 @@ void SheetDocument::planRemovalsInBlock(AreaShiftPlan& plan)
     for (const auto& [name, ref] : namedAreas_.items()) {
         if (ref.kind != NamedAreaRef::kArea || !liesIn(ref.area, plan.area)) continue;
         plan.removedNames.insert(name);
-        plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
+        plan.record([name = name, ref = ref](IChangeLog& log) {
+            log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref);
+        });
         plan.change([this, name = name] {
             const auto item = namedAreas_.items().find(name);
             if (item != namedAreas_.items().end()) namedAreas_.removeItem(item);
@@ -94,7 +98,8 @@ void SheetDocument::planRemovalsInBlock(AreaShiftPlan& plan)
         plan.change([this] { printSetup_.repeatedRows() = {}; });
     }
     const PrintSetup::RepeatedLines columns = printSetup_.repeatedColumns();
-    if (isRepeated(columns) && liesIn(AreaRef::makeColumns(columns.begin, columns.end, getRepeatColumnsColumnSet()), plan.area)) {
+    if (isRepeated(columns) &&
+        liesIn(AreaRef::makeColumns(columns.begin, columns.end, doc().getRepeatColumnsColumnSet()), plan.area)) {
         plan.repeatedColumnsRemoved = true;
         if (!plan.repeatsRecorded)
             plan.record([](IChangeLog& log) { log.recordObjectChange(kChangeRepeatArea, nullptr); });
@@ -108,7 +113,7 @@ void SheetDocument::planRemovalsInBlock(AreaShiftPlan& plan)
 
 // ---- Drawings -----------------------------------------------------------------------------
 
-void SheetDocument::planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<DrawingItem>& drawing)
+void SheetAreaEdits::planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<DrawingItem>& drawing)
 {
     plan.removedDrawings.push_back(drawing.get());
     const NamedAreaRef target(*drawing);
@@ -120,14 +125,14 @@ void SheetDocument::planDrawingRemoval(AreaShiftPlan& plan, const core::ComPtr<D
     });
     plan.change([this, drawing, name] {
         if (!name.empty()) namedAreas_.items().erase(name);
-        removeDrawing(drawing.get(), false);
+        doc().removeDrawing(drawing.get(), false);
     });
 }
 
-void SheetDocument::planDeletedDrawings(AreaShiftPlan& plan)
+void SheetAreaEdits::planDeletedDrawings(AreaShiftPlan& plan)
 {
     DrawingList inArea;
-    getDrawingsInArea(plan.area, inArea);
+    doc().getDrawingsInArea(plan.area, inArea);
     if (inArea.empty()) return;
     if (plan.isRows() || plan.isColumns()) {
         const uint32_t axis = axisOf(plan);
@@ -137,17 +142,17 @@ void SheetDocument::planDeletedDrawings(AreaShiftPlan& plan)
         // Controls stay: they belong to the view that made them; their extension hears of it.
         if (drawing->getDrawingType() == kControlDrawing)
             plan.record([drawing](IChangeLog&) { drawing->notifyExtension(); });
-        else
-            planDrawingRemoval(plan, drawing);
+        else planDrawingRemoval(plan, drawing);
     }
 }
 
-void SheetDocument::planDrawingShift(AreaShiftPlan& plan)
+void SheetAreaEdits::planDrawingShift(AreaShiftPlan& plan)
 {
     const core::Rect block = plan.cellBlock();
     const DrawingList drawings = drawings_.list();
     for (const core::ComPtr<DrawingItem>& drawing : drawings) {
-        if (std::find(plan.removedDrawings.begin(), plan.removedDrawings.end(), drawing.get()) != plan.removedDrawings.end())
+        if (std::find(plan.removedDrawings.begin(), plan.removedDrawings.end(), drawing.get()) !=
+            plan.removedDrawings.end())
             continue;
         const CellArea anchor = drawing->getAnchor();
         CellArea shifted = anchor;
@@ -185,13 +190,13 @@ void SheetDocument::planDrawingShift(AreaShiftPlan& plan)
         plan.record([drawing](IChangeLog& log) {
             log.recordObjectChange(kChangeDrawingArea, static_cast<IDrawingItem*>(drawing.get()));
         });
-        plan.change([this, drawing, shifted] { setDrawingArea(drawing.get(), shifted); });
+        plan.change([this, drawing, shifted] { doc().setDrawingArea(drawing.get(), shifted); });
     }
 }
 
 // ---- Named areas, the print area, the repeated rows and columns ----------------------------
 
-std::optional<AreaRef> SheetDocument::shiftedDependent(const AreaShiftPlan& plan, const AreaRef& area, bool& pushedOut)
+std::optional<AreaRef> SheetAreaEdits::shiftedDependent(const AreaShiftPlan& plan, const AreaRef& area, bool& pushedOut)
 {
     pushedOut = false;
     const bool banded = plan.band && area.kind() == AreaKind::Rectangle;
@@ -213,14 +218,16 @@ std::optional<AreaRef> SheetDocument::shiftedDependent(const AreaShiftPlan& plan
     return shifted;
 }
 
-void SheetDocument::planNamedAreaShift(AreaShiftPlan& plan)
+void SheetAreaEdits::planNamedAreaShift(AreaShiftPlan& plan)
 {
     for (const auto& [name, ref] : namedAreas_.items()) {
         if (ref.kind != NamedAreaRef::kArea || plan.removedNames.contains(name)) continue;
         bool pushedOut = false;
         const std::optional<AreaRef> shifted = shiftedDependent(plan, ref.area, pushedOut);
         if (pushedOut) {
-            plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref); });
+            plan.record([name = name, ref = ref](IChangeLog& log) {
+                log.recordNamedAreaChange(kChangeNamedAreaRemoved, name, ref);
+            });
             plan.change([this, name = name] {
                 const auto item = namedAreas_.items().find(name);
                 if (item != namedAreas_.items().end()) namedAreas_.removeItem(item);
@@ -230,7 +237,9 @@ void SheetDocument::planNamedAreaShift(AreaShiftPlan& plan)
         if (!shifted) continue;
         if (shifted->kind() != AreaKind::Rows)
             plan.widestMovedColumn = std::max<int64_t>(plan.widestMovedColumn, shifted->normalizedRect().right);
-        plan.record([name = name, ref = ref](IChangeLog& log) { log.recordNamedAreaChange(kChangeNamedAreaChanged, name, ref); });
+        plan.record([name = name, ref = ref](IChangeLog& log) {
+            log.recordNamedAreaChange(kChangeNamedAreaChanged, name, ref);
+        });
         plan.change([this, name = name, area = *shifted] {
             const auto item = namedAreas_.items().find(name);
             if (item != namedAreas_.items().end()) namedAreas_.move(item, area);
@@ -238,7 +247,7 @@ void SheetDocument::planNamedAreaShift(AreaShiftPlan& plan)
     }
 }
 
-void SheetDocument::planPrintAreaShift(AreaShiftPlan& plan)
+void SheetAreaEdits::planPrintAreaShift(AreaShiftPlan& plan)
 {
     const AreaRef printArea = printSetup_.printArea();
     if (plan.printAreaRemoved || printArea.kind() == AreaKind::Table) return;
@@ -254,11 +263,11 @@ void SheetDocument::planPrintAreaShift(AreaShiftPlan& plan)
     plan.change([this, area = *shifted] { printSetup_.printArea() = area; });
 }
 
-void SheetDocument::planRepeatedLinesShift(AreaShiftPlan& plan)
+void SheetAreaEdits::planRepeatedLinesShift(AreaShiftPlan& plan)
 {
     // The repeated lines are first and last line, both included.
-    const auto shifted = [&](const PrintSetup::RepeatedLines& lines, bool removed, const AreaRef& area)
-        -> std::optional<PrintSetup::RepeatedLines> {
+    const auto shifted = [&](const PrintSetup::RepeatedLines& lines, bool removed,
+                             const AreaRef& area) -> std::optional<PrintSetup::RepeatedLines> {
         if (removed || !isRepeated(lines)) return std::nullopt;
         AreaRef moved = area;
         const bool applies = plan.insertion ? shiftAreaOnInsert(plan.area, plan.vertical, moved)
@@ -271,8 +280,9 @@ void SheetDocument::planRepeatedLinesShift(AreaShiftPlan& plan)
     const PrintSetup::RepeatedLines columns = printSetup_.repeatedColumns();
     const std::optional<PrintSetup::RepeatedLines> newRows =
         shifted(rows, plan.repeatedRowsRemoved, AreaRef(rows.begin, rows.end, nullptr));
-    const std::optional<PrintSetup::RepeatedLines> newColumns = shifted(
-        columns, plan.repeatedColumnsRemoved, AreaRef::makeColumns(columns.begin, columns.end, getRepeatColumnsColumnSet()));
+    const std::optional<PrintSetup::RepeatedLines> newColumns =
+        shifted(columns, plan.repeatedColumnsRemoved,
+                AreaRef::makeColumns(columns.begin, columns.end, doc().getRepeatColumnsColumnSet()));
     if (!newRows && !newColumns) return;
     if (!plan.repeatsRecorded) plan.record([](IChangeLog& log) { log.recordObjectChange(kChangeRepeatArea, nullptr); });
     plan.repeatsRecorded = true;
@@ -284,7 +294,7 @@ void SheetDocument::planRepeatedLinesShift(AreaShiftPlan& plan)
 
 // ---- Groups and page breaks ---------------------------------------------------------------
 
-void SheetDocument::planGroupShift(AreaShiftPlan& plan)
+void SheetAreaEdits::planGroupShift(AreaShiftPlan& plan)
 {
     if (!plan.isRows() && !plan.isColumns()) return;
     const bool columns = plan.isColumns();
@@ -326,7 +336,7 @@ void SheetDocument::planGroupShift(AreaShiftPlan& plan)
     });
 }
 
-void SheetDocument::planPageBreakShift(AreaShiftPlan& plan)
+void SheetAreaEdits::planPageBreakShift(AreaShiftPlan& plan)
 {
     if (!plan.isRows() && !plan.isColumns()) return;
     const bool columns = plan.isColumns();
@@ -353,10 +363,11 @@ void SheetDocument::planPageBreakShift(AreaShiftPlan& plan)
         });
         if (!duplicate) moved.push_back(std::move(result));
     }
-    const bool same = moved.size() == breaks.size() &&
-                      std::equal(moved.begin(), moved.end(), breaks.begin(), [](const PageBreak& a, const PageBreak& b) {
-                          return a.position == b.position && a.columnSet == b.columnSet;
-                      });
+    const bool same =
+        moved.size() == breaks.size() &&
+        std::equal(moved.begin(), moved.end(), breaks.begin(), [](const PageBreak& a, const PageBreak& b) {
+            return a.position == b.position && a.columnSet == b.columnSet;
+        });
     if (same) return;
     const uint32_t axis = axisOf(plan);
     plan.record([axis](IChangeLog& log) { log.recordGroupingChange(kChangePageBreaks, axis); });

@@ -1,7 +1,7 @@
 #pragma once
 // One insertion or deletion of an area as the document carries it out: where it takes place
-// (model/area/AreaShiftGeometry.h) and what the shift does, planned before anything changes: the undo records, all made first, then the
-// changes in their order. A recording that fails so leaves the document as it was.
+// (model/area/AreaShiftGeometry.h) and what the shift does, planned before anything changes: the undo records, all made
+// first, then the changes in their order. A recording that fails so leaves the document as it was.
 #include <cstdint>
 #include <functional>
 #include <set>

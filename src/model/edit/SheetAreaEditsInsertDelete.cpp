@@ -1,17 +1,18 @@
 // Inserting and deleting areas: the blocks that the vertical and horizontal operations shift,
 // the order of the steps of one insertion or deletion, and the moving of rows, cells, cell
 // objects, column entries and the rows' column sets. What refers to cells by coordinates follows
-// in SheetDocumentShiftAdjust.cpp. Every step is planned before the first change (AreaShiftPlan.h).
+// in SheetAreaEditsShiftAdjust.cpp. Every step is planned before the first change (AreaShiftPlan.h).
 #include <algorithm>
 #include <vector>
 
 #include "core/Exception.h"
 #include "model/content/FormatPairView.h"
-#include "model/document/AreaShiftPlan.h"
-#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/edit/SheetAreaEdits.h"
 #include "model/format/CellFormatRef.h"
+#include "model/services/ServiceAccess.h"
 #include "model/sheet/EditLimits.h"
+#include "model/undo/ChangeKinds.h"
 
 namespace tabra {
 
@@ -48,22 +49,22 @@ std::vector<int32_t> rowsWithCellsFrom(const RowMap& rows, int64_t first)
 
 // ---- The blocks of the vertical and horizontal operations ---------------------------------
 
-std::vector<AreaRef> SheetDocument::splitForVerticalShift(const AreaRef& area, bool atArea)
+std::vector<AreaRef> SheetAreaEdits::splitForVerticalShift(const AreaRef& area, bool atArea)
 {
     const core::Rect r = area.normalizedRect();
     const AreaOwner owner = area.getOwner();
     const auto below = [&](int32_t top, int32_t bottom) {
         const int64_t count = int64_t{bottom} - top + 1;
-        return AreaRef(static_cast<int32_t>(std::min<int64_t>(bottom + int64_t{1}, kMaxRowIndex)),
-                       static_cast<int32_t>(std::min<int64_t>(bottom + count, kMaxRowIndex)), owner);
+        return AreaRef(static_cast<int32_t>(std::min<int64_t>(bottom + int64_t{1}, kMaxCellRow)),
+                       static_cast<int32_t>(std::min<int64_t>(bottom + count, kMaxCellRow)), owner);
     };
     switch (area.kind()) {
-    case AreaKind::Table: return {AreaRef(0, std::max(usedRowCount_, 1) - 1, owner)};
+    case AreaKind::Table: return {AreaRef(0, std::max(usedRows(), 1) - 1, owner)};
     case AreaKind::Rows:
     case AreaKind::Rectangle: return {atArea ? AreaRef(r.top, r.bottom, owner) : below(r.top, r.bottom)};
     case AreaKind::Columns: break;
     }
-    if (usedRowCount_ == 0) return {AreaRef(0, 0, owner)};
+    if (usedRows() == 0) return {AreaRef(0, 0, owner)};
     // The runs of rows of the area's column set, from the last used row up. Rows without a set of
     // their own use the default set, so only the rows of the map and the gaps between them count.
     ColumnSet* set = &setOrDefault(ColumnSet::from(owner.get()).get());
@@ -88,8 +89,8 @@ std::vector<AreaRef> SheetDocument::splitForVerticalShift(const AreaRef& area, b
         runStart = to;
     };
     const RowColumnSetMap& rows = sheetSets_.rowMap();
-    int64_t next = int64_t{usedRowCount_} - 1;
-    for (auto it = rows.lower_bound(usedRowCount_); it != rows.begin();) {
+    int64_t next = int64_t{usedRows()} - 1;
+    for (auto it = rows.lower_bound(usedRows()); it != rows.begin();) {
         --it;
         take(next, int64_t{it->first} + 1, defaultSet);
         ColumnSet* own = &setOrDefault(it->second.get());
@@ -101,14 +102,16 @@ std::vector<AreaRef> SheetDocument::splitForVerticalShift(const AreaRef& area, b
     return parts;
 }
 
-AreaRef SheetDocument::blockForHorizontalShift(const AreaRef& area, bool atArea)
+AreaRef SheetAreaEdits::blockForHorizontalShift(const AreaRef& area, bool atArea)
 {
     const core::Rect r = area.normalizedRect();
     const auto moved = [&](int32_t left, int32_t right, AreaOwner owner) {
         const int64_t count = int64_t{right} - left + 1;
-        return atArea ? AreaRef::makeColumns(left, right, owner)
-                      : AreaRef::makeColumns(static_cast<int32_t>(std::min<int64_t>(right + int64_t{1}, kMaxColumnIndex)),
-                                             static_cast<int32_t>(std::min<int64_t>(right + count, kMaxColumnIndex)), owner);
+        return atArea
+                   ? AreaRef::makeColumns(left, right, owner)
+                   : AreaRef::makeColumns(static_cast<int32_t>(std::min<int64_t>(right + int64_t{1}, kMaxCellColumn)),
+                                          static_cast<int32_t>(std::min<int64_t>(right + count, kMaxCellColumn)),
+                                          owner);
     };
     switch (area.kind()) {
     case AreaKind::Table: {
@@ -116,7 +119,7 @@ AreaRef SheetDocument::blockForHorizontalShift(const AreaRef& area, bool atArea)
         return AreaRef::makeColumns(0, std::max(set.getColumnCount(), 1) - 1, core::ComPtr<ColumnSet>(&set));
     }
     case AreaKind::Rows: {
-        const core::ComPtr<ColumnSet> set = getColumnSetOfRow(std::max(r.top, 0));
+        const core::ComPtr<ColumnSet> set = doc().getColumnSetOfRow(std::max(r.top, 0));
         const int32_t m = std::max(set->getColumnCount(), 1);
         return moved(0, m - 1, set);
     }
@@ -126,41 +129,47 @@ AreaRef SheetDocument::blockForHorizontalShift(const AreaRef& area, bool atArea)
     return area;
 }
 
-void SheetDocument::insertAreaVertically(const AreaRef& area, bool atArea)
+void SheetAreaEdits::insertAreaVertically(const AreaRef& area, bool atArea)
 {
-    for (const AreaRef& part : splitForVerticalShift(area, atArea)) insertArea(part, true, true, atArea ? 1 : 2);
+    for (const AreaRef& part : splitForVerticalShift(area, atArea)) doc().insertArea(part, true, true, atArea ? 1 : 2);
 }
 
-void SheetDocument::deleteAreaVertically(const AreaRef& area)
+void SheetAreaEdits::deleteAreaVertically(const AreaRef& area)
 {
-    for (const AreaRef& part : splitForVerticalShift(area, true)) deleteArea(part, true, true);
+    for (const AreaRef& part : splitForVerticalShift(area, true)) doc().deleteArea(part, true, true);
 }
 
-void SheetDocument::insertAreaHorizontally(const AreaRef& area, bool atArea)
+void SheetAreaEdits::insertAreaHorizontally(const AreaRef& area, bool atArea)
 {
-    insertArea(blockForHorizontalShift(area, atArea), false, true, atArea ? 1 : 2);
+    doc().insertArea(blockForHorizontalShift(area, atArea), false, true, atArea ? 1 : 2);
 }
 
-void SheetDocument::deleteAreaHorizontally(const AreaRef& area) { deleteArea(blockForHorizontalShift(area, true), false, true); }
+void SheetAreaEdits::deleteAreaHorizontally(const AreaRef& area)
+{
+    doc().deleteArea(blockForHorizontalShift(area, true), false, true);
+}
 
-bool SheetDocument::canInsertAreaVertically(const AreaRef& area, bool atArea)
+bool SheetAreaEdits::canInsertAreaVertically(const AreaRef& area, bool atArea)
 {
     const std::vector<AreaRef> parts = splitForVerticalShift(area, atArea);
-    return std::all_of(parts.begin(), parts.end(), [&](const AreaRef& part) { return canShiftArea(part, 1); });
+    return std::all_of(parts.begin(), parts.end(), [&](const AreaRef& part) { return doc().canShiftArea(part, 1); });
 }
 
-bool SheetDocument::canDeleteAreaVertically(const AreaRef& area) { return canInsertAreaVertically(area, true); }
+bool SheetAreaEdits::canDeleteAreaVertically(const AreaRef& area) { return doc().canInsertAreaVertically(area, true); }
 
-bool SheetDocument::canInsertAreaHorizontally(const AreaRef& area, bool atArea)
+bool SheetAreaEdits::canInsertAreaHorizontally(const AreaRef& area, bool atArea)
 {
-    return canShiftArea(blockForHorizontalShift(area, atArea), 0);
+    return doc().canShiftArea(blockForHorizontalShift(area, atArea), 0);
 }
 
-bool SheetDocument::canDeleteAreaHorizontally(const AreaRef& area) { return canInsertAreaHorizontally(area, true); }
+bool SheetAreaEdits::canDeleteAreaHorizontally(const AreaRef& area)
+{
+    return doc().canInsertAreaHorizontally(area, true);
+}
 
 // ---- One insertion or deletion ------------------------------------------------------------
 
-AreaShiftPlan SheetDocument::planShift(const AreaRef& area, bool vertical, bool insertion)
+AreaShiftPlan SheetAreaEdits::planShift(const AreaRef& area, bool vertical, bool insertion)
 {
     AreaShiftPlan plan;
     plan.area = area.normalized();
@@ -168,18 +177,20 @@ AreaShiftPlan SheetDocument::planShift(const AreaRef& area, bool vertical, bool 
     plan.vertical = area.kind() == AreaKind::Rows || (area.kind() != AreaKind::Columns && vertical);
     plan.set = core::ComPtr<ColumnSet>(&setOrDefault(ColumnSet::from(area.getOwner().get()).get()));
     // Areas follow a block of their own column set: one without an owner is of the default set.
-    if (plan.area.kind() == AreaKind::Columns || plan.area.kind() == AreaKind::Rectangle) plan.area.rebindOwner(plan.set);
+    if (plan.area.kind() == AreaKind::Columns || plan.area.kind() == AreaKind::Rectangle)
+        plan.area.rebindOwner(plan.set);
     if (plan.isTable()) {
-        getAreaBounds(plan.area, plan.vertical, plan.block, plan.tail, plan.reach);
+        doc().getAreaBounds(plan.area, plan.vertical, plan.block, plan.tail, plan.reach);
         return plan;
     }
     const core::Rect r = plan.area.normalizedRect();
     const bool rows = plan.isRows() || plan.isRectangle();
     const bool columns = plan.isColumns() || plan.isRectangle();
-    if ((rows && (r.top < 0 || r.bottom > kMaxRowIndex)) || (columns && (r.left < 0 || r.right > kMaxColumnIndex)))
-        throw core::IllegalArgumentException(u"area", u"tabra", u"SheetDocument",
-                                             u"an area inserted or deleted must lie within the sheet's rows and columns");
-    getAreaBounds(plan.area, plan.vertical, plan.block, plan.tail, plan.reach);
+    if ((rows && (r.top < 0 || r.bottom > kMaxCellRow)) || (columns && (r.left < 0 || r.right > kMaxCellColumn)))
+        throw core::IllegalArgumentException(
+            u"area", u"tabra", u"SheetDocument",
+            u"an area inserted or deleted must lie within the sheet's rows and columns");
+    doc().getAreaBounds(plan.area, plan.vertical, plan.block, plan.tail, plan.reach);
     plan.first = plan.vertical ? r.top : r.left;
     plan.last = plan.vertical ? r.bottom : r.right;
     plan.n = int64_t{plan.last} - plan.first + 1;
@@ -187,47 +198,32 @@ AreaShiftPlan SheetDocument::planShift(const AreaRef& area, bool vertical, bool 
     return plan;
 }
 
-int64_t SheetDocument::firstRowNotOfSet(int64_t from, const ColumnSet& set)
-{
-    // Rows without a set of their own have the default set: only the rows of the map differ.
-    const RowColumnSetMap& rows = sheetSets_.rowMap();
-    auto it = rows.lower_bound(static_cast<int32_t>(std::clamp<int64_t>(from, INT32_MIN, INT32_MAX)));
-    if (&set == sheetSets_.defaultSet().get()) {
-        for (; it != rows.end(); ++it)
-            if (&setOrDefault(it->second.get()) != &set) return it->first;
-        return INT64_MAX;
-    }
-    int64_t row = from;
-    for (; it != rows.end() && it->first == row && it->second.get() == &set; ++it) ++row;
-    return row;
-}
-
-void SheetDocument::findShiftBand(AreaShiftPlan& plan)
+void SheetAreaEdits::findShiftBand(AreaShiftPlan& plan)
 {
     const int64_t start = plan.insertion ? plan.block.top : plan.block.bottom;
-    const int64_t used = std::max<int64_t>(start, usedRowCount_);
-    const int64_t end = std::min(firstRowNotOfSet(start, *plan.set), used);
-    const int64_t landing = firstRowNotOfSet(start + plan.n, *plan.set);
+    const int64_t used = std::max<int64_t>(start, usedRows());
+    const int64_t end = std::min(sheetSets_.firstRowNotOf(*plan.set, start), used);
+    const int64_t landing = sheetSets_.firstRowNotOf(*plan.set, start + plan.n);
     const int64_t pushedOut = landing == INT64_MAX ? used : std::clamp(landing - plan.n, start, used);
     if (pushedOut <= end - 1)
         plan.band = AreaShiftPlan::Band{plan.block.top, static_cast<int32_t>(end), static_cast<int32_t>(pushedOut)};
 }
 
-void SheetDocument::runShift(AreaShiftPlan& plan)
+void SheetAreaEdits::runShift(AreaShiftPlan& plan)
 {
-    markChanged(kMarkChanged);
+    host_.markEditChanged();
     drawings_.items().invalidateIndex();
     drawings_.items().clearIdCache();
-    if (const core::ComPtr<IChangeLog> log = activeUndoRecorder())
+    if (const core::ComPtr<IChangeLog> log = host_.editUndoRecorder())
         for (const auto& record : plan.records) record(*log);
     for (const auto& change : plan.changes) change();
 }
 
-void SheetDocument::insertArea(const AreaRef& area, bool vertical, bool adjustDependents, int32_t formatFrom)
+void SheetAreaEdits::insertArea(const AreaRef& area, bool vertical, bool adjustDependents, int32_t formatFrom)
 {
     // Nothing opens before the whole table.
     if (area.kind() == AreaKind::Table) {
-        markChanged(kMarkChanged);
+        host_.markEditChanged();
         return;
     }
     AreaShiftPlan plan = planShift(area, vertical, true);
@@ -251,11 +247,11 @@ void SheetDocument::insertArea(const AreaRef& area, bool vertical, bool adjustDe
     if (formatFrom != 0) plan.change([this, &plan, formatFrom] { formatNewLines(plan, formatFrom); });
     const int64_t widest = std::max(plan.widestMovedColumn, plan.merges.widestMovedColumn);
     if (plan.isRectangle() && widest >= 0)
-        plan.change([this, &plan, widest] { ensureColumnCount(*plan.set, static_cast<int32_t>(widest + 1)); });
+        plan.change([this, &plan, widest] { host_.ensureColumnCount(*plan.set, static_cast<int32_t>(widest + 1)); });
     runShift(plan);
 }
 
-void SheetDocument::deleteArea(const AreaRef& area, bool vertical, bool adjustDependents)
+void SheetAreaEdits::deleteArea(const AreaRef& area, bool vertical, bool adjustDependents)
 {
     AreaShiftPlan plan = planShift(area, vertical, false);
     // Unmerging spreads cells, which records them itself: it comes before every other change.
@@ -282,21 +278,23 @@ void SheetDocument::deleteArea(const AreaRef& area, bool vertical, bool adjustDe
         merges_.planRectangleShift(plan, plan.merges);
         takeMergeSteps(plan);
     }
-    if (plan.isRectangle()) plan.change([this, &plan] { trimColumnSet(*plan.set); });
+    if (plan.isRectangle()) plan.change([this, &plan] { host_.trimColumnSet(*plan.set); });
     runShift(plan);
 }
 
-void SheetDocument::checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom)
+void SheetAreaEdits::checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom)
 {
     // Nothing may be pushed past the last row or column a cell may have.
     if (plan.vertical) {
-        const int64_t lastRow = std::max<int64_t>(int64_t{usedRowCount_} - 1, rows_.rowMap().empty() ? -1 : rows_.rowMap().rbegin()->first);
-        if (lastRow >= plan.first && lastRow + plan.n > kMaxRowIndex)
+        const int64_t lastRow =
+            std::max<int64_t>(int64_t{usedRows()} - 1, rows_.rowMap().empty() ? -1 : rows_.rowMap().rbegin()->first);
+        if (lastRow >= plan.first && lastRow + plan.n > kMaxCellRow)
             throw core::IllegalArgumentException(u"area", u"tabra", u"SheetDocument::insertArea",
                                                  u"the inserted rows would push rows past the last row of the sheet");
-    } else if (int64_t{plan.set->getColumnCount()} + plan.n > int64_t{kMaxColumnIndex} + 1) {
-        throw core::IllegalArgumentException(u"area", u"tabra", u"SheetDocument::insertArea",
-                                             u"the inserted columns would push columns past the last column of the sheet");
+    } else if (int64_t{plan.set->getColumnCount()} + plan.n > int64_t{kMaxCellColumn} + 1) {
+        throw core::IllegalArgumentException(
+            u"area", u"tabra", u"SheetDocument::insertArea",
+            u"the inserted columns would push columns past the last column of the sheet");
     }
     if (formatFrom == 0) return;
     if (plan.isRectangle()) {
@@ -308,7 +306,7 @@ void SheetDocument::checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom
 
 // ---- Cells --------------------------------------------------------------------------------
 
-void SheetDocument::planCellShift(AreaShiftPlan& plan, int32_t formatFrom)
+void SheetAreaEdits::planCellShift(AreaShiftPlan& plan, int32_t formatFrom)
 {
     if (plan.insertion && plan.isRectangle() && plan.vertical && plan.band) {
         const AreaShiftPlan::Band band = *plan.band;
@@ -329,15 +327,8 @@ void SheetDocument::planCellShift(AreaShiftPlan& plan, int32_t formatFrom)
     }
 }
 
-void SheetDocument::markEverythingShifted()
-{
-    if (changes_.isEverythingChanged()) return;
-    changes_.changedCells().clear();
-    markChanged(kMarkEverythingChanged);
-}
-
-void SheetDocument::moveCellObjects(const std::function<bool(const CellPosition&)>& moves,
-                               const std::function<CellPosition(const CellPosition&)>& target)
+void SheetAreaEdits::moveCellObjects(const std::function<bool(const CellPosition&)>& moves,
+                                     const std::function<CellPosition(const CellPosition&)>& target)
 {
     std::vector<std::pair<CellPosition, core::ComPtr<IUnknown>>> moving;
     for (auto it = cellObjects_.begin(); it != cellObjects_.end();)
@@ -354,7 +345,7 @@ void SheetDocument::moveCellObjects(const std::function<bool(const CellPosition&
     }
 }
 
-void SheetDocument::moveRow(int32_t from, int32_t to)
+void SheetAreaEdits::moveRow(int32_t from, int32_t to)
 {
     // The entry moves whole, in place of any row at the target: its cells stay where they are in
     // memory. The shifts that move rows mark everything changed first, so no cell is listed.
@@ -364,10 +355,10 @@ void SheetDocument::moveRow(int32_t from, int32_t to)
     rows.erase(to);
     node.key() = to;
     rows.insert(std::move(node));
-    markChanged(kMarkChanged);
+    host_.markEditChanged();
 }
 
-void SheetDocument::moveRowColumnSets(const std::vector<int32_t>& rows, int64_t by)
+void SheetAreaEdits::moveRowColumnSets(const std::vector<int32_t>& rows, int64_t by)
 {
     RowColumnSetMap& sets = sheetSets_.rowMap();
     for (int32_t row : rows) {
@@ -378,17 +369,18 @@ void SheetDocument::moveRowColumnSets(const std::vector<int32_t>& rows, int64_t 
     if (!rows.empty()) sheetSets_.invalidateSummary();
 }
 
-void SheetDocument::moveCellsOfRow(int32_t row, int64_t fromColumn, int64_t toColumn, int64_t by)
+void SheetAreaEdits::moveCellsOfRow(int32_t row, int64_t fromColumn, int64_t toColumn, int64_t by)
 {
     CellVector* cells = rows_.findCells(row);
     if (!cells) return;
     for (CellRecord& record : cells->records())
-        if (record.column >= fromColumn && record.column < toColumn) record.column = static_cast<int32_t>(record.column + by);
+        if (record.column >= fromColumn && record.column < toColumn)
+            record.column = static_cast<int32_t>(record.column + by);
     std::stable_sort(cells->records().begin(), cells->records().end(),
                      [](const CellRecord& a, const CellRecord& b) { return a.column < b.column; });
 }
 
-void SheetDocument::moveCellsBetweenRows(int32_t from, int32_t to, int32_t left, int32_t right)
+void SheetAreaEdits::moveCellsBetweenRows(int32_t from, int32_t to, int32_t left, int32_t right)
 {
     CellVector* source = rows_.findCells(from);
     if (!source) return;
@@ -409,23 +401,24 @@ void SheetDocument::moveCellsBetweenRows(int32_t from, int32_t to, int32_t left,
     for (CellRecord& record : moving) target->getOrAdd(record.column).properties = std::move(record.properties);
 }
 
-void SheetDocument::shiftCellsForInsert(AreaShiftPlan& plan)
+void SheetAreaEdits::shiftCellsForInsert(AreaShiftPlan& plan)
 {
-    markEverythingShifted();
+    host_.markEverythingShifted();
     const int64_t n = plan.n;
     const core::Rect block = plan.block;
     ColumnSet& set = *plan.set;
-    const auto ofSet = [&](int32_t row) { return getColumnSetOfRow(row).get() == &set; };
+    const auto ofSet = [&](int32_t row) { return doc().getColumnSetOfRow(row).get() == &set; };
     if (plan.isRows()) {
         moveCellObjects([&](const CellPosition& p) { return p.row >= plan.first; },
-                        [&](const CellPosition& p) { return CellPosition{p.column, static_cast<int32_t>(p.row + n)}; });
+                        [&](const CellPosition& p) {
+                            return CellPosition{p.column, static_cast<int32_t>(p.row + n)};
+                        });
         std::vector<int32_t> rows = keysFrom(rows_.rowMap(), plan.first);
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) moveRow(*it, static_cast<int32_t>(*it + n));
         std::vector<int32_t> setRows = keysFrom(sheetSets_.rowMap(), plan.first);
         std::reverse(setRows.begin(), setRows.end());
         moveRowColumnSets(setRows, n);
-        usedRowCount_ = static_cast<int32_t>(usedRowCount_ + n);
-        countLayoutChange();
+        host_.setShiftedRowCount(static_cast<int32_t>(usedRows() + n));
         return;
     }
     if (plan.isColumns()) {
@@ -434,20 +427,22 @@ void SheetDocument::shiftCellsForInsert(AreaShiftPlan& plan)
         std::vector<std::pair<int32_t, uint64_t>> entries;
         for (auto it = set.lowerBound(plan.first); it != set.end(); ++it) entries.emplace_back(it->first, it->second);
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            removeColumnEntry(&set, it->first);
-            *getOrAddColumnEntry(&set, static_cast<int32_t>(it->first + n)) = static_cast<int64_t>(it->second);
+            doc().removeColumnEntry(&set, it->first);
+            *doc().getOrAddColumnEntry(&set, static_cast<int32_t>(it->first + n)) = static_cast<int64_t>(it->second);
         }
-        resizeColumnSet(set, static_cast<int32_t>(count + n));
+        host_.resizeColumnSet(set, static_cast<int32_t>(count + n));
     }
     if (plan.isRectangle() && plan.vertical) {
         // Cells pushed into rows of another column set are dropped; the band's lower rows.
-        const int32_t end = plan.band ? plan.band->end : std::max(block.top, usedRowCount_);
+        const int32_t end = plan.band ? plan.band->end : std::max(block.top, usedRows());
         const int32_t pushedOut = plan.band ? plan.band->firstPushedOut : end;
         moveCellObjects(
             [&](const CellPosition& p) {
                 return p.row >= block.top && p.row < end && p.column >= block.left && p.column < block.right;
             },
-            [&](const CellPosition& p) { return CellPosition{p.column, static_cast<int32_t>(p.row + n)}; });
+            [&](const CellPosition& p) {
+                return CellPosition{p.column, static_cast<int32_t>(p.row + n)};
+            });
         std::erase_if(cellObjects_, [&](const auto& entry) {
             const CellPosition& p = entry.first;
             return p.row >= pushedOut + n && p.row < end + n && p.column >= block.left && p.column < block.right;
@@ -456,14 +451,13 @@ void SheetDocument::shiftCellsForInsert(AreaShiftPlan& plan)
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
             const int32_t row = *it;
             if (row >= end) continue;
-            if (row < pushedOut)
-                moveCellsBetweenRows(row, static_cast<int32_t>(row + n), block.left, block.right);
+            if (row < pushedOut) moveCellsBetweenRows(row, static_cast<int32_t>(row + n), block.left, block.right);
             else if (CellVector* cells = rows_.findCells(row))
-                std::erase_if(cells->records(), [&](const CellRecord& c) { return c.column >= block.left && c.column < block.right; });
+                std::erase_if(cells->records(),
+                              [&](const CellRecord& c) { return c.column >= block.left && c.column < block.right; });
         }
         if (!plan.band && block.top < end) {
-            usedRowCount_ = std::max<int32_t>(usedRowCount_, static_cast<int32_t>(end + n));
-            countLayoutChange();
+            host_.setShiftedRowCount(std::max<int32_t>(usedRows(), static_cast<int32_t>(end + n)));
         }
         return;
     }
@@ -478,27 +472,30 @@ void SheetDocument::shiftCellsForInsert(AreaShiftPlan& plan)
         widest = std::max<int64_t>(widest, cells->records().back().column);
     }
     moveCellObjects(
-        [&](const CellPosition& p) { return p.row >= rowFirst && p.row < rowEnd && p.column >= plan.first && ofSet(p.row); },
-        [&](const CellPosition& p) { return CellPosition{static_cast<int32_t>(p.column + n), p.row}; });
-    if (plan.isRectangle() && widest >= 0) ensureColumnCount(set, static_cast<int32_t>(widest + 1));
+        [&](const CellPosition& p) {
+            return p.row >= rowFirst && p.row < rowEnd && p.column >= plan.first && ofSet(p.row);
+        },
+        [&](const CellPosition& p) {
+            return CellPosition{static_cast<int32_t>(p.column + n), p.row};
+        });
+    if (plan.isRectangle() && widest >= 0) host_.ensureColumnCount(set, static_cast<int32_t>(widest + 1));
 }
 
-void SheetDocument::shiftCellsForDelete(AreaShiftPlan& plan)
+void SheetAreaEdits::shiftCellsForDelete(AreaShiftPlan& plan)
 {
-    markEverythingShifted();
-    clearArea(plan.area, kAllProperties, false);
+    host_.markEverythingShifted();
+    doc().clearArea(plan.area, kAllProperties, false);
     const int64_t n = plan.n;
     const core::Rect block = plan.block;
     ColumnSet& set = *plan.set;
-    const auto ofSet = [&](int32_t row) { return getColumnSetOfRow(row).get() == &set; };
+    const auto ofSet = [&](int32_t row) { return doc().getColumnSetOfRow(row).get() == &set; };
     if (plan.isTable()) {
         groups_.trees().clear();
         printSetup_.verticalPageBreaks().clear();
         printSetup_.horizontalPageBreaks().clear();
-        for (ColumnSet* used : getColumnSetSummary().sets) resizeColumnSet(*used, 0);
-        resizeColumnSet(*sheetSets_.defaultSet(), 0);
-        usedRowCount_ = 0;
-        countLayoutChange();
+        for (ColumnSet* used : doc().getColumnSetSummary().sets) host_.resizeColumnSet(*used, 0);
+        host_.resizeColumnSet(*sheetSets_.defaultSet(), 0);
+        host_.setShiftedRowCount(0);
         return;
     }
     if (plan.isRows()) {
@@ -509,33 +506,41 @@ void SheetDocument::shiftCellsForDelete(AreaShiftPlan& plan)
             sheetSets_.invalidateSummary();
         }
         moveCellObjects([&](const CellPosition& p) { return p.row > plan.last; },
-                        [&](const CellPosition& p) { return CellPosition{p.column, static_cast<int32_t>(p.row - n)}; });
-        for (int32_t row : keysFrom(rows_.rowMap(), int64_t{plan.last} + 1)) moveRow(row, static_cast<int32_t>(row - n));
+                        [&](const CellPosition& p) {
+                            return CellPosition{p.column, static_cast<int32_t>(p.row - n)};
+                        });
+        for (int32_t row : keysFrom(rows_.rowMap(), int64_t{plan.last} + 1))
+            moveRow(row, static_cast<int32_t>(row - n));
         moveRowColumnSets(keysFrom(sets, int64_t{plan.last} + 1), -n);
-        usedRowCount_ = static_cast<int32_t>(usedRowCount_ - std::min<int64_t>(n, std::max<int64_t>(int64_t{usedRowCount_} - plan.first, 0)));
-        countLayoutChange();
+        host_.setShiftedRowCount(static_cast<int32_t>(
+            usedRows() - std::min<int64_t>(n, std::max<int64_t>(int64_t{usedRows()} - plan.first, 0))));
         return;
     }
     if (plan.isColumns()) {
         std::vector<std::pair<int32_t, uint64_t>> entries;
-        for (auto it = set.lowerBound(plan.last + 1); it != set.end(); ++it) entries.emplace_back(it->first, it->second);
+        for (auto it = set.lowerBound(plan.last + 1); it != set.end(); ++it)
+            entries.emplace_back(it->first, it->second);
         for (const auto& [column, format] : entries) {
-            removeColumnEntry(&set, column);
-            *getOrAddColumnEntry(&set, static_cast<int32_t>(column - n)) = static_cast<int64_t>(format);
+            doc().removeColumnEntry(&set, column);
+            *doc().getOrAddColumnEntry(&set, static_cast<int32_t>(column - n)) = static_cast<int64_t>(format);
         }
         const int64_t count = set.getColumnCount();
-        resizeColumnSet(set, static_cast<int32_t>(count - std::min<int64_t>(n, std::max<int64_t>(count - plan.first, 0))));
+        host_.resizeColumnSet(
+            set, static_cast<int32_t>(count - std::min<int64_t>(n, std::max<int64_t>(count - plan.first, 0))));
     }
     if (plan.isRectangle() && plan.vertical) {
         // The rows below that keep the set move up, up to the first row of another set.
-        const int64_t end = std::min<int64_t>(firstRowNotOfSet(block.bottom, set), std::max(block.bottom, usedRowCount_));
+        const int64_t end =
+            std::min<int64_t>(sheetSets_.firstRowNotOf(set, block.bottom), std::max(block.bottom, usedRows()));
         for (int32_t row : rowsWithCellsFrom(rows_.rowMap(), block.bottom))
             if (row < end) moveCellsBetweenRows(row, static_cast<int32_t>(row - n), block.left, block.right);
         moveCellObjects(
             [&](const CellPosition& p) {
                 return p.row >= block.bottom && p.row < end && p.column >= block.left && p.column < block.right;
             },
-            [&](const CellPosition& p) { return CellPosition{p.column, static_cast<int32_t>(p.row - n)}; });
+            [&](const CellPosition& p) {
+                return CellPosition{p.column, static_cast<int32_t>(p.row - n)};
+            });
         return;
     }
     const int64_t rowFirst = plan.isColumns() ? 0 : block.top;
@@ -544,38 +549,42 @@ void SheetDocument::shiftCellsForDelete(AreaShiftPlan& plan)
         if (row >= rowFirst && row < rowEnd && entry.cells && !entry.cells->empty() && ofSet(row))
             moveCellsOfRow(row, int64_t{plan.last} + 1, INT64_MAX, -n);
     moveCellObjects(
-        [&](const CellPosition& p) { return p.row >= rowFirst && p.row < rowEnd && p.column > plan.last && ofSet(p.row); },
-        [&](const CellPosition& p) { return CellPosition{static_cast<int32_t>(p.column - n), p.row}; });
+        [&](const CellPosition& p) {
+            return p.row >= rowFirst && p.row < rowEnd && p.column > plan.last && ofSet(p.row);
+        },
+        [&](const CellPosition& p) {
+            return CellPosition{static_cast<int32_t>(p.column - n), p.row};
+        });
 }
 
 // ---- Formats of new lines -----------------------------------------------------------------
 
-void SheetDocument::copyNewLineFormat(int32_t sourceRow, int32_t sourceColumn, int32_t row, int32_t column)
+void SheetAreaEdits::copyNewLineFormat(int32_t sourceRow, int32_t sourceColumn, int32_t row, int32_t column)
 {
     FormatPairView found;
-    if (!findCell(sourceRow, sourceColumn, found) || !found.first()) return;
+    if (!doc().findCell(sourceRow, sourceColumn, found) || !found.first()) return;
     // A copy: the target may be made in the source's own row.
     const RectPair source(*found.first(), found.second() ? *found.second() : CellFormat());
     CellFormatRef target(nullptr, nullptr);
-    getOrAddCell(target, row, column);
+    doc().getOrAddCell(target, row, column);
     applyCellProperties(source, target, kNewLineFormatMask, false);
-    applyRecordFormat(target);
+    doc().applyRecordFormat(target);
 }
 
-void SheetDocument::formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom)
+void SheetAreaEdits::formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom)
 {
     const core::Rect block = plan.block;
     const bool fromNext = formatFrom == kFormatFromNext || plan.first == 0;
     const int32_t source = fromNext ? plan.last + 1 : plan.first - 1;
     ColumnSet& set = *plan.set;
-    const auto ofSet = [&](int32_t row) { return getColumnSetOfRow(row).get() == &set; };
+    const auto ofSet = [&](int32_t row) { return doc().getColumnSetOfRow(row).get() == &set; };
     if (plan.isRows()) {
-        const core::ComPtr<ColumnSet> sourceSet = getColumnSetOfRow(source);
+        const core::ComPtr<ColumnSet> sourceSet = doc().getColumnSetOfRow(source);
         int64_t* sourceFormat = rows_.findRow(source);
         const int64_t formatIndex = sourceFormat ? *sourceFormat : 0;
         std::vector<int32_t> sourceColumns;
         CellVector* cells = nullptr;
-        if (sourceFormat && getRowCells(source, cells) && cells)
+        if (sourceFormat && doc().getRowCells(source, cells) && cells)
             for (const CellRecord& record : cells->records()) sourceColumns.push_back(record.column);
         checkCellsPerEdit(static_cast<int64_t>(sourceColumns.size()) * plan.n);
         for (int32_t row = plan.first; row <= plan.last; ++row) {
@@ -592,15 +601,15 @@ void SheetDocument::formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom
     }
     if (plan.isColumns()) {
         const CellFormat* sourceFormat = nullptr;
-        if (findColumnFormat(&set, source, sourceFormat) && sourceFormat) {
+        if (doc().findColumnFormat(&set, source, sourceFormat) && sourceFormat) {
             const RectPair look(ContentRecord(), *sourceFormat);
             for (int32_t column = plan.first; column <= plan.last; ++column) {
                 CellFormat own;
-                getColumnFormat(column, &set, own);
+                doc().getColumnFormat(column, &set, own);
                 ContentRecord holder;
                 CellFormatRef target(&holder, &own);
                 applyCellProperties(look, target, kNewLineFormatMask, false);
-                *getOrAddColumnEntry(&set, column) = addFormat(target.format());
+                *doc().getOrAddColumnEntry(&set, column) = doc().addFormat(target.format());
             }
         }
         std::vector<int32_t> rows;
@@ -608,16 +617,15 @@ void SheetDocument::formatNewLines(const AreaShiftPlan& plan, int32_t formatFrom
             if (entry.cells && entry.cells->find(source) && ofSet(row)) rows.push_back(row);
         checkCellsPerEdit(static_cast<int64_t>(rows.size()) * plan.n);
         for (int32_t row : rows)
-            for (int32_t column = plan.first; column <= plan.last; ++column) copyNewLineFormat(row, source, row, column);
+            for (int32_t column = plan.first; column <= plan.last; ++column)
+                copyNewLineFormat(row, source, row, column);
         return;
     }
     for (int32_t row = block.top; row < block.bottom; ++row) {
         if (!ofSet(row)) continue;
         for (int32_t column = block.left; column < block.right; ++column) {
-            if (plan.vertical)
-                copyNewLineFormat(source, column, row, column);
-            else
-                copyNewLineFormat(row, source, row, column);
+            if (plan.vertical) copyNewLineFormat(source, column, row, column);
+            else copyNewLineFormat(row, source, row, column);
         }
     }
 }

@@ -10,31 +10,26 @@
 #include "core/Exception.h"
 #include "model/common/Saturate.h"
 #include "model/common/TabraException.h"
-#include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingChange.h"
-#include "model/interface/AttachedView.h"
-#include "model/interface/ITabraLayouter.h"
+#include "model/edit/SheetAreaCopies.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/interface/AttachedView.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraLayouter.h"
+#include "model/merge/MergeEntry.h"
 #include "model/pool/FormatTranslation.h"
+#include "model/settings/PageBreak.h"
+#include "model/settings/PrintSetup.h"
 #include "model/sheet/CellAccessor.h"
 #include "model/sheet/EditLimits.h"
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
+#include "model/table/EmbeddedTable.h"
 
 namespace tabra {
 
 namespace {
-
-SheetDocument& requireTarget(ITabraDocument* target, const SheetDocument& source, const char16_t* operation)
-{
-    auto* document = dynamic_cast<SheetDocument*>(target);
-    if (!document) throw core::IllegalArgumentException(u"target", u"tabra", operation, u"a target document is required");
-    // The target is emptied first: copying into the source itself would lose the source.
-    if (document == &source)
-        throw core::IllegalArgumentException(u"target", u"tabra", operation, u"the target must be another document");
-    return *document;
-}
 
 void requireCellArea(const AreaRef& area, const char16_t* operation)
 {
@@ -44,13 +39,13 @@ void requireCellArea(const AreaRef& area, const char16_t* operation)
 
 // The target's column set of the same identifier, else its default set; null stays null (the
 // default set).
-core::ComPtr<ColumnSet> targetSetOf(SheetDocument& target, const core::ComPtr<ColumnSet>& set)
+core::ComPtr<ColumnSet> targetSetOf(AreaEditHost& target, const core::ComPtr<ColumnSet>& set)
 {
-    return set ? target.columnSetNamedLike(set.get()) : nullptr;
+    return set ? target.editText().getColumnSetByIdOrDefault(set->getUuid()) : nullptr;
 }
 
 // The page breaks with the target's column sets in place of this document's.
-PageBreakList pageBreaksIn(SheetDocument& target, const PageBreakList& breaks)
+PageBreakList pageBreaksIn(AreaEditHost& target, const PageBreakList& breaks)
 {
     PageBreakList copies = breaks;
     for (PageBreak& copy : copies) copy.columnSet = targetSetOf(target, copy.columnSet);
@@ -65,16 +60,26 @@ void moveMergeSide(int32_t& side, int32_t by)
 
 }  // namespace
 
-ColumnSet& SheetDocument::copiedAreaColumnSet(const AreaRef& area)
+AreaEditHost& SheetAreaCopies::requireTarget(ITabraDocument* target, const char16_t* operation)
 {
-    if (area.kind() == AreaKind::Rows) return *getDefaultColumnSet();
+    AreaEditHost* edits = host_.copyTargetOf(target);
+    if (!edits) throw core::IllegalArgumentException(u"target", u"tabra", operation, u"a target document is required");
+    // The target is emptied first: copying into the source itself would lose the source.
+    if (edits == &host_)
+        throw core::IllegalArgumentException(u"target", u"tabra", operation, u"the target must be another document");
+    return *edits;
+}
+
+ColumnSet& SheetAreaCopies::copiedAreaColumnSet(const AreaRef& area)
+{
+    if (area.kind() == AreaKind::Rows) return *doc().getDefaultColumnSet();
     return setOrDefault(ColumnSet::from(area.getOwner().get()).get());
 }
 
-core::Rect SheetDocument::copiedAreaBounds(const AreaRef& area)
+core::Rect SheetAreaCopies::copiedAreaBounds(const AreaRef& area)
 {
     core::Rect bounds, after, fromStart;
-    getAreaBounds(area, false, bounds, after, fromStart);
+    doc().getAreaBounds(area, false, bounds, after, fromStart);
     if (area.kind() == AreaKind::Columns || area.kind() == AreaKind::Rectangle) {
         // Every cell of these areas is made in the target.
         const uint64_t cells = static_cast<uint64_t>(std::max(0, bounds.right - bounds.left)) *
@@ -85,27 +90,22 @@ core::Rect SheetDocument::copiedAreaBounds(const AreaRef& area)
     return bounds;
 }
 
-void SheetDocument::copyAreaContentToDocument(ITabraDocument* targetDocument, const AreaRef& area)
+void SheetAreaCopies::copyAreaContentToDocument(ITabraDocument* targetDocument, const AreaRef& area)
 {
     constexpr const char16_t* operation = u"SheetDocument::copyAreaContentToDocument";
-    copyAreaContent(requireTarget(targetDocument, *this, operation), area, true, operation);
+    copyAreaContent(requireTarget(targetDocument, operation), area, true, operation);
 }
 
-core::ComPtr<ITabraDocument> SheetDocument::newDocumentOfClass()
-{
-    core::ComPtr<ITabraDocument> document;
-    if (failed(createDocumentObject(nullptr, ITabraDocument::iid, document.putVoid()))) return nullptr;
-    return document;
-}
-
-void SheetDocument::copyAreaCellsToDocument(ITabraDocument* targetDocument, const AreaRef& area)
+void SheetAreaCopies::copyAreaCellsToDocument(ITabraDocument* targetDocument, const AreaRef& area)
 {
     constexpr const char16_t* operation = u"SheetDocument::copyAreaCellsToDocument";
-    copyAreaContent(requireTarget(targetDocument, *this, operation), area, false, operation);
+    copyAreaContent(requireTarget(targetDocument, operation), area, false, operation);
 }
 
-void SheetDocument::copyAreaContent(SheetDocument& target, const AreaRef& area, bool effectiveCells, const char16_t* operation)
+void SheetAreaCopies::copyAreaContent(AreaEditHost& targetEdits, const AreaRef& area, bool effectiveCells,
+                                      const char16_t* operation)
 {
+    ITabraDocument& target = targetEdits.editDocument();
     requireCellArea(area, operation);
     const core::Rect bounds = copiedAreaBounds(area);
     target.clearContent();
@@ -118,52 +118,53 @@ void SheetDocument::copyAreaContent(SheetDocument& target, const AreaRef& area, 
         targetDefault.formatOf(it->first - bounds.left) = it->second;
     if (area.kind() == AreaKind::Columns) {
         targetDefault.setUuid(areaSet.getUuid());
-        target.ensureColumnCount(targetDefault, bounds.right - bounds.left);
+        targetEdits.ensureColumnCount(targetDefault, bounds.right - bounds.left);
     } else {
         copyRowColumnSets(target, bounds, area.kind() == AreaKind::Rectangle);
     }
-    if (area.kind() == AreaKind::Table || area.kind() == AreaKind::Rows)
+    if (area.kind() == AreaKind::Table || area.kind() == AreaKind::Rows) {
         copyRowsAndCells(target, bounds);
-    else if (effectiveCells)
+    } else if (effectiveCells) {
         copyEffectiveCells(target, bounds, areaSet);
-    else
+    } else {
         copyCellsOfSet(target, bounds, areaSet);
+    }
     target.setUsedRowCount(bounds.bottom - bounds.top);
 }
 
-void SheetDocument::copyPoolsToDocument(SheetDocument& target)
+void SheetAreaCopies::copyPoolsToDocument(ITabraDocument& target)
 {
     target.setDefaultFormatIndex(areaFormats_.defaultIndex());
-    target.setFonts(getFonts());
-    target.setLines(getLines());
-    target.setFormatStringIndex(getFormatStringIndex());
-    target.setFormatStrings(getFormatStrings());
-    target.setMaskStringIndex(getMaskStringIndex());
-    target.setMaskStrings(getMaskStrings());
-    target.setTypePatterns(getTypePatterns());
-    target.setControlTypeIds(getControlTypeIds());
-    target.setColors(getColors());
-    target.setColorIndex(getColorIndex());
+    target.setFonts(doc().getFonts());
+    target.setLines(doc().getLines());
+    target.setFormatStringIndex(doc().getFormatStringIndex());
+    target.setFormatStrings(doc().getFormatStrings());
+    target.setMaskStringIndex(doc().getMaskStringIndex());
+    target.setMaskStrings(doc().getMaskStrings());
+    target.setTypePatterns(doc().getTypePatterns());
+    target.setControlTypeIds(doc().getControlTypeIds());
+    target.setColors(doc().getColors());
+    target.setColorIndex(doc().getColorIndex());
     target.setGroupsBackColor(settings_.groupsBackColor);
     target.setGroupsColor(settings_.groupsColor);
     target.setHeadersBackColor(settings_.headersBackColor);
     target.setHeadersColor(settings_.headersColor);
-    if (formatStore_.pools().pictures().size() == 0) {
-        target.setFormats(formatStore_.formats().items());
-        target.setFormatIndex(formatStore_.formats().lookup());
+    if (pools_.pictures().size() == 0) {
+        target.setFormats(formats_.items());
+        target.setFormatIndex(formats_.lookup());
         return;
     }
     // The records that show a picture index this document's picture pool: they get copies that
     // index the target's; every other record is shared.
     FormatList formats;
-    formats.reserve(formatStore_.formats().size());
-    for (const RefPtr<CellFormatHolder>& holder : formatStore_.formats().items()) {
+    formats.reserve(formats_.size());
+    for (const RefPtr<CellFormatHolder>& holder : formats_.items()) {
         if (!holder->format().hasProperty(kPropPicIndex)) {
             formats.push_back(holder);
             continue;
         }
         CellFormat copy = holder->format();
-        target.importFormatFromDocument(copy, this, holder->format(), false, propertyBit(kPropPicIndex));
+        target.importFormatFromDocument(copy, &doc(), holder->format(), false, propertyBit(kPropPicIndex));
         formats.push_back(makeRef<CellFormatHolder>(copy));
     }
     FormatSet lookup;
@@ -172,10 +173,10 @@ void SheetDocument::copyPoolsToDocument(SheetDocument& target)
     target.setFormatIndex(lookup);
 }
 
-void SheetDocument::copyRowColumnSets(SheetDocument& target, const core::Rect& bounds, bool rectangle)
+void SheetAreaCopies::copyRowColumnSets(ITabraDocument& target, const core::Rect& bounds, bool rectangle)
 {
-    for (auto it = sheetSets_.rowMap().lower_bound(bounds.top); it != sheetSets_.rowMap().end() && it->first < bounds.bottom;
-         ++it) {
+    for (auto it = sheetSets_.rowMap().lower_bound(bounds.top);
+         it != sheetSets_.rowMap().end() && it->first < bounds.bottom; ++it) {
         ColumnSet& set = *it->second;
         core::ComPtr<ColumnSet> copy = target.findColumnSetById(set.getUuid());
         if (!copy) {
@@ -190,15 +191,16 @@ void SheetDocument::copyRowColumnSets(SheetDocument& target, const core::Rect& b
     }
 }
 
-void SheetDocument::copyRowsAndCells(SheetDocument& target, const core::Rect& bounds)
+void SheetAreaCopies::copyRowsAndCells(ITabraDocument& target, const core::Rect& bounds)
 {
-    for (auto it = rows_.rowMap().lower_bound(bounds.top); it != rows_.rowMap().end() && it->first < bounds.bottom; ++it) {
+    for (auto it = rows_.rowMap().lower_bound(bounds.top); it != rows_.rowMap().end() && it->first < bounds.bottom;
+         ++it) {
         const int32_t row = it->first;
         const int32_t targetRow = row - bounds.top;
         *target.getOrAddRow(targetRow) = it->second.formatIndex;
         CellVector* cells = nullptr;
-        if (!getRowCells(row, cells) || !cells || cells->empty()) continue;
-        const int64_t columnCount = getColumnCountOfRow(row);
+        if (!doc().getRowCells(row, cells) || !cells || cells->empty()) continue;
+        const int64_t columnCount = doc().getColumnCountOfRow(row);
         CellVector& targetCells = target.getOrAddRowCells(targetRow);
         int32_t lastColumn = -1;
         for (const CellRecord& cell : cells->records()) {
@@ -214,38 +216,40 @@ void SheetDocument::copyRowsAndCells(SheetDocument& target, const core::Rect& bo
     }
 }
 
-void SheetDocument::copyEffectiveCells(SheetDocument& target, const core::Rect& bounds, ColumnSet& areaSet)
+void SheetAreaCopies::copyEffectiveCells(ITabraDocument& target, const core::Rect& bounds, ColumnSet& areaSet)
 {
     for (int32_t row = bounds.top; row < bounds.bottom; ++row) {
-        if (getColumnSetOfRow(row).get() != &areaSet) continue;
+        if (doc().getColumnSetOfRow(row).get() != &areaSet) continue;
         const int32_t targetRow = row - bounds.top;
         if (const int64_t* rowFormat = rows_.findRow(row)) {
             *target.getOrAddRow(targetRow) = *rowFormat;
         } else {
             CellFormat reported;
-            *target.getOrAddRow(targetRow) = target.addFormat(getRowFormat(row, reported));
+            *target.getOrAddRow(targetRow) = target.addFormat(doc().getRowFormat(row, reported));
         }
         CellVector& targetCells = target.getOrAddRowCells(targetRow);
         for (int32_t column = bounds.left; column < bounds.right; ++column) {
             CellAccessor cell;
-            getEffectiveCell(row, column, cell, false, true, false);
+            doc().getEffectiveCell(row, column, cell, false, true, false);
             ContentRecord& record = targetCells.getOrAdd(column - bounds.left).properties;
             record = cell.content;
             CellFormatRef handle(&record, &cell.format);
             if (cell.format.hasProperty(kPropPicIndex))
-                target.importFormatFromDocument(handle.format(), this, cell.format, false, propertyBit(kPropPicIndex));
+                target.importFormatFromDocument(handle.format(), &doc(), cell.format, false,
+                                                propertyBit(kPropPicIndex));
             target.applyRecordFormat(handle);
         }
         target.ensureColumnCountOfRow(targetRow, bounds.right - bounds.left);
     }
 }
 
-void SheetDocument::copyCellsOfSet(SheetDocument& target, const core::Rect& bounds, ColumnSet& areaSet)
+void SheetAreaCopies::copyCellsOfSet(ITabraDocument& target, const core::Rect& bounds, ColumnSet& areaSet)
 {
-    for (auto it = rows_.rowMap().lower_bound(bounds.top); it != rows_.rowMap().end() && it->first < bounds.bottom; ++it) {
+    for (auto it = rows_.rowMap().lower_bound(bounds.top); it != rows_.rowMap().end() && it->first < bounds.bottom;
+         ++it) {
         const int32_t row = it->first;
         CellVector* cells = nullptr;
-        if (getColumnSetOfRow(row).get() != &areaSet || !getRowCells(row, cells) || !cells) continue;
+        if (doc().getColumnSetOfRow(row).get() != &areaSet || !doc().getRowCells(row, cells) || !cells) continue;
         const int32_t targetRow = row - bounds.top;
         for (const CellRecord& cell : cells->records()) {
             if (cell.column < bounds.left || cell.column >= bounds.right) continue;
@@ -257,38 +261,40 @@ void SheetDocument::copyCellsOfSet(SheetDocument& target, const core::Rect& boun
     }
 }
 
-void SheetDocument::copyAreaToDocument(ITabraDocument* targetDocument, const AreaRef& area)
+void SheetAreaCopies::copyAreaToDocument(ITabraDocument* targetDocument, const AreaRef& area)
 {
     constexpr const char16_t* operation = u"SheetDocument::copyAreaToDocument";
-    SheetDocument& target = requireTarget(targetDocument, *this, operation);
+    AreaEditHost& targetEdits = requireTarget(targetDocument, operation);
+    ITabraDocument& target = targetEdits.editDocument();
     requireCellArea(area, operation);
-    copyAreaContentToDocument(&target, area);
+    doc().copyAreaContentToDocument(&target, area);
     const core::Rect bounds = copiedAreaBounds(area);
-    copyDrawingsOfArea(target, area, bounds);
+    copyDrawingsOfArea(targetEdits, area, bounds);
     if (area.kind() == AreaKind::Table) {
-        target.setVerticalPageBreaks(pageBreaksIn(target, getVerticalPageBreaks()));
-        target.setHorizontalPageBreaks(pageBreaksIn(target, getHorizontalPageBreaks()));
-        for (bool columns : {false, true}) copyGroups(target, columns);
+        target.setVerticalPageBreaks(pageBreaksIn(targetEdits, doc().getVerticalPageBreaks()));
+        target.setHorizontalPageBreaks(pageBreaksIn(targetEdits, doc().getHorizontalPageBreaks()));
+        for (bool columns : {false, true}) copyGroups(targetEdits, columns);
         target.linkGroupHierarchy();
         for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
-            target.setHeaderPart(getHeaderPart(part), part);
-            target.setFooterPart(getFooterPart(part), part);
+            target.setHeaderPart(doc().getHeaderPart(part), part);
+            target.setFooterPart(doc().getFooterPart(part), part);
         }
     } else {
         for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
-            target.setHeaderPart(partWithTargetFormat(target, getHeaderPart(part)), part);
-            target.setFooterPart(partWithTargetFormat(target, getFooterPart(part)), part);
+            target.setHeaderPart(partWithTargetFormat(target, doc().getHeaderPart(part)), part);
+            target.setFooterPart(partWithTargetFormat(target, doc().getFooterPart(part)), part);
         }
     }
     copyNamedItems(target, area, bounds);
-    copyMergedAreas(target, area, bounds);
+    copyMergedAreas(targetEdits, area, bounds);
     target.setUsedRowCount(bounds.bottom - bounds.top);
 }
 
-void SheetDocument::copyDrawingsOfArea(SheetDocument& target, const AreaRef& area, const core::Rect& bounds)
+void SheetAreaCopies::copyDrawingsOfArea(AreaEditHost& targetEdits, const AreaRef& area, const core::Rect& bounds)
 {
+    ITabraDocument& target = targetEdits.editDocument();
     DrawingList drawings;
-    getDrawingsInArea(area, drawings);
+    doc().getDrawingsInArea(area, drawings);
     for (const core::ComPtr<DrawingItem>& drawing : drawings) {
         if (drawing->getDrawingType() == kControlDrawing) continue;
         const core::ComPtr<DrawingItem> copy = DrawingItem::create();
@@ -301,7 +307,7 @@ void SheetDocument::copyDrawingsOfArea(SheetDocument& target, const AreaRef& are
         }
         copy->setAnchor(anchor);
         // Pictures of the drawing and of its members at every level go into the target's pool.
-        target.importDrawingFromDocument(this, copy.get(), false, 0);
+        targetEdits.editText().importDrawingFromDocument(&doc(), copy.get(), false, 0);
         target.insertDrawing(copy.get(), nullptr, true);
         // Only a drawing with an embedded object, or a target with a view, has services to take.
         if (copy->getDataSource() || target.getAttachedView()) target.attachServicesToDrawing(copy.get());
@@ -311,10 +317,11 @@ void SheetDocument::copyDrawingsOfArea(SheetDocument& target, const AreaRef& are
     }
 }
 
-core::ComPtr<DrawingItem> SheetDocument::copyDrawingInto(SheetDocument& target, DrawingItem& drawing, const core::Rect* offsets)
+core::ComPtr<DrawingItem> SheetAreaCopies::copyDrawingInto(ITabraDocument& target, DrawingItem& drawing,
+                                                           const core::Rect* offsets)
 {
     DrawingChange change;
-    target.importDrawingFormatFromDocument(change, this, &drawing, false, kTranslateAllProperties);
+    target.importDrawingFormatFromDocument(change, &doc(), &drawing, false, kTranslateAllProperties);
     const core::ComPtr<DrawingItem> copy(change.drawing());
     if (offsets) copy->setOffsetRect(*offsets);
     target.applyDrawingFormat(change);
@@ -322,26 +329,27 @@ core::ComPtr<DrawingItem> SheetDocument::copyDrawingInto(SheetDocument& target, 
     return copy;
 }
 
-void SheetDocument::copyDrawingsToDocument(ITabraDocument* targetDocument, IMeasureContext* measureContext,
-                                      ITabraLayouter* layouter, ITabraLayouter* viewLayouter, const DrawingList& drawings,
-                                      core::Point point, core::Size& outSize, core::Point& outOffset)
+void SheetAreaCopies::copyDrawingsToDocument(ITabraDocument* targetDocument, IMeasureContext* measureContext,
+                                             ITabraLayouter* layouter, ITabraLayouter* viewLayouter,
+                                             const DrawingList& drawings, core::Point point, core::Size& outSize,
+                                             core::Point& outOffset)
 {
     constexpr const char16_t* operation = u"SheetDocument::copyDrawingsToDocument";
-    SheetDocument& target = requireTarget(targetDocument, *this, operation);
+    ITabraDocument& target = requireTarget(targetDocument, operation).editDocument();
     for (const core::ComPtr<DrawingItem>& drawing : drawings) {
         if (!drawing) throw core::IllegalArgumentException(u"drawings", u"tabra", operation, u"a drawing is required");
-        requireOwnDrawing(*drawing, operation);
+        drawings_.requireOwn(*drawing, operation);
     }
-    const core::ComPtr<ITabraLayouter> own = layouterOrOwn(layouter);
-    const core::ComPtr<ITabraLayouter> view = viewLayouter ? layouterOrOwn(viewLayouter) : own;
-    IMeasureContext& context = measureContextOf(measureContext, *own);
+    const core::ComPtr<ITabraLayouter> own = drawings_.layouterOrOwn(layouter);
+    const core::ComPtr<ITabraLayouter> view = viewLayouter ? drawings_.layouterOrOwn(viewLayouter) : own;
+    IMeasureContext& context = PlacedDrawings::measureContextOf(measureContext, *own);
     const bool pointGiven = !(point.x == -1 && point.y == -1);
     target.clearContent();
 
     core::Rect bounds;
     if (drawings.size() == 1 && drawings.front()->getDrawingType() == kCommentDrawing) {
         // A comment keeps its area: its place is its distance from its cell.
-        bounds = getDrawingViewRect(context, *view, *drawings.front(), true);
+        bounds = drawings_.viewRect(context, *view, *drawings.front(), true);
         if (!pointGiven) point = {bounds.left, bounds.top};
         copyDrawingInto(target, *drawings.front(), nullptr);
     } else {
@@ -358,8 +366,8 @@ void SheetDocument::copyDrawingsToDocument(ITabraDocument* targetDocument, IMeas
                 boundingArea = area;
                 continue;
             }
-            bounds = {std::min(bounds.left, rect.left), std::min(bounds.top, rect.top), std::max(bounds.right, rect.right),
-                      std::max(bounds.bottom, rect.bottom)};
+            bounds = {std::min(bounds.left, rect.left), std::min(bounds.top, rect.top),
+                      std::max(bounds.right, rect.right), std::max(bounds.bottom, rect.bottom)};
             CellArea::unite(boundingArea, area, boundingArea);
         }
         for (size_t i = 0; i < drawings.size(); ++i) {
@@ -375,35 +383,36 @@ void SheetDocument::copyDrawingsToDocument(ITabraDocument* targetDocument, IMeas
                 target.addNamedArea(named->second, NamedAreaRef(*copy), static_cast<int32_t>(NamePolicy::KeepExisting),
                                     nullptr);
         }
-        if (IAttachedView* host = hostView()) host->drawingsCopied(&target, drawings, bounds);
+        if (IAttachedView* host = host_.editView()) host->drawingsCopied(&target, drawings, bounds);
         if (!pointGiven) point = view->anchorToViewPoint(anchorsOf(boundingArea).first, false);
     }
     outOffset = {saturatingAdd(point.x, -int64_t{bounds.left}), saturatingAdd(point.y, -int64_t{bounds.top})};
     outSize = {saturatingAdd(bounds.right, -int64_t{bounds.left}), saturatingAdd(bounds.bottom, -int64_t{bounds.top})};
 }
 
-void SheetDocument::copyGroups(SheetDocument& target, bool columns)
+void SheetAreaCopies::copyGroups(AreaEditHost& targetEdits, bool columns)
 {
+    ITabraDocument& target = targetEdits.editDocument();
     GroupTree copies;
     for (const RefPtr<GroupNode>& node : groups_.of(columns).nodes()) {
         RefPtr<GroupNode> copy = node->copyFields();
-        copy->columnSet = target.columnSetNamedLike(node->columnSet.get());
+        copy->columnSet = node->columnSet ? targetSetOf(targetEdits, node->columnSet) : target.getDefaultColumnSet();
         copies.insert(std::move(copy));
     }
     target.setGroupNodes(columns, copies);
 }
 
-ContentRecord SheetDocument::partWithTargetFormat(SheetDocument& target, const ContentRecord& part)
+ContentRecord SheetAreaCopies::partWithTargetFormat(ITabraDocument& target, const ContentRecord& part)
 {
-    const CellFormat& record = *getFormat(part.getFormatIndex());
+    const CellFormat& record = *doc().getFormat(part.getFormatIndex());
     CellFormat imported = record;
-    target.importFormatFromDocument(imported, this, record, false, kTranslateAllProperties);
+    target.importFormatFromDocument(imported, &doc(), record, false, kTranslateAllProperties);
     ContentRecord copy = part;
     copy.setFormatIndex(static_cast<uint64_t>(target.addFormat(imported)));
     return copy;
 }
 
-void SheetDocument::copyNamedItems(SheetDocument& target, const AreaRef& area, const core::Rect& bounds)
+void SheetAreaCopies::copyNamedItems(ITabraDocument& target, const AreaRef& area, const core::Rect& bounds)
 {
     for (const auto& [name, item] : namedAreas_.items()) {
         if (item.kind != NamedAreaRef::kArea) continue;
@@ -411,33 +420,33 @@ void SheetDocument::copyNamedItems(SheetDocument& target, const AreaRef& area, c
         AreaRef moved = item.area;
         if (area.kind() != AreaKind::Table) {
             AreaRef common;
-            if (!intersectAreas(common, item.area, area) || !AreaRef::equals(common.normalized(), item.area.normalized()))
+            if (!doc().intersectAreas(common, item.area, area) ||
+                !AreaRef::equals(common.normalized(), item.area.normalized()))
                 continue;
-            offsetArea(moved, -bounds.left, -bounds.top);
+            doc().offsetArea(moved, -bounds.left, -bounds.top);
         }
         target.bindAreaToDocument(moved);
-        if (item.flag == NamedAreaRef::kEmbeddedTableArea)
-            copyEmbeddedTableTo(target, item, moved);
-        else
-            target.getNamedAreas().set(name, NamedAreaRef(moved.normalized()), NamePolicy::Replace, nullptr);
+        if (item.flag == NamedAreaRef::kEmbeddedTableArea) copyEmbeddedTableTo(target, item, moved);
+        else target.getNamedAreas().set(name, NamedAreaRef(moved.normalized()), NamePolicy::Replace, nullptr);
     }
 }
 
-void SheetDocument::copyEmbeddedTableTo(SheetDocument& target, const NamedAreaRef& item, const AreaRef& area)
+void SheetAreaCopies::copyEmbeddedTableTo(ITabraDocument& target, const NamedAreaRef& item, const AreaRef& area)
 {
     // A table this document lacks or cannot copy is left out with its name.
     core::ComPtr<EmbeddedTable> copy;
-    const core::ComPtr<EmbeddedTable> table = getEmbeddedTable(item.id);
-    if (!table || !copyEmbeddedTable(table.get(), copy)) return;
+    const core::ComPtr<EmbeddedTable> table = doc().getEmbeddedTable(item.id);
+    if (!table || !doc().copyEmbeddedTable(table.get(), copy)) return;
     NamedAreaRef placement = item;
     placement.area = area.normalized();
     target.addEmbeddedTable(placement, copy.get());
 }
 
-void SheetDocument::copyMergedAreas(SheetDocument& target, const AreaRef& area, const core::Rect& bounds)
+void SheetAreaCopies::copyMergedAreas(AreaEditHost& targetEdits, const AreaRef& area, const core::Rect& bounds)
 {
+    ITabraDocument& target = targetEdits.editDocument();
     MergeList merges;
-    getMergedAreasInArea(merges, area, true, false);
+    doc().getMergedAreasInArea(merges, area, true, false);
     const bool moveRows = area.kind() == AreaKind::Rows || area.kind() == AreaKind::Rectangle;
     const bool moveColumns = area.kind() == AreaKind::Columns || area.kind() == AreaKind::Rectangle;
     for (MergeEntry& merge : merges) {
@@ -450,7 +459,7 @@ void SheetDocument::copyMergedAreas(SheetDocument& target, const AreaRef& area, 
             moveMergeSide(merge.rect.right, bounds.left);
         }
         // The entry's column set is this document's: it takes the target's of the same identifier.
-        merge.columnSet = targetSetOf(target, merge.columnSet);
+        merge.columnSet = targetSetOf(targetEdits, merge.columnSet);
         if (merge.shape() != MergeEntry::Shape::WholeColumns)
             target.ensureColumnCountOfRow(merge.rect.top, merge.rect.right + 1);
         target.mergeArea(merge);
