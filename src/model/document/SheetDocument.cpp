@@ -21,13 +21,14 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 }
 
 SheetDocument::SheetDocument()
-    : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_), pictures_(*this, pools_),
-      languages_(*this), areaFormats_(*this, sheetSets_, formats_), drawings_(*this)
+    : groups_(*this, sheetSets_), print_(*this, sheetSets_), geometry_(*this, print_), namedAreas_(*this, sheetSets_),
+      merges_(*this, sheetSets_), pictures_(*this, pools_), languages_(*this),
+      areaFormats_(*this, sheetSets_, formats_), drawings_(*this)
 {
     settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();
     pictures_.assignContext(SheetPictures::defaultContext());
-    createPrintSettings();
+    print_.createSettings();
     languages_.takePlatformLanguages(
         createByIds<ILanguageService>(kLanguageServiceClassId, ILanguageService::iid).get());
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
@@ -61,15 +62,14 @@ HRESULT SheetDocument::connectProcessService()
 {
     settings_.nextInsertionRow = -1;
     settings_.nextInsertionColumn = -1;
-    pageExtentInvalid_ = true;
-    pageExtent_ = core::kEmptyPoint;
+    geometry_.resetExtent();
     documentAreaRef_.setOwner(sheetSets_.defaultSet());
     aggregateExtension();
     addGroupAndHeaderColors();
     clearPrintArea();
     resetFormatPool();
     addDefaultFormat();
-    printSetup_.printArea().setOwner(sheetSets_.defaultSet());
+    print_.setup().printArea().setOwner(sheetSets_.defaultSet());
     changes_.markEverything();
     return S_OK;
 }
@@ -115,7 +115,7 @@ void SheetDocument::notifyListenersClosing()
     if (views_.attachedView()) {
         core::IPlatformEnvironment* environment = getPlatformEnvironment();
         if (environment && environment->getCompatibilityVersion() <= kLastVersionTellingViewOfClosing)
-            views_.attachedView()->documentClosing(printSetup_.name());
+            views_.attachedView()->documentClosing(print_.setup().name());
     }
     namedAreas_.ranges().closeAll();
     clearContent();
@@ -133,8 +133,8 @@ void SheetDocument::clearContent()
     pools_.clearContent();
     namedAreas_.items().clear();
     groups_.trees().clear();
-    printSetup_.verticalPageBreaks().clear();
-    printSetup_.horizontalPageBreaks().clear();
+    print_.setup().verticalPageBreaks().clear();
+    print_.setup().horizontalPageBreaks().clear();
     merges_.stores().clearStale();
     usedRowCount_ = 0;
     sheetSets_.defaultSet()->setColumnCount(0);
@@ -160,7 +160,7 @@ void SheetDocument::resetFormatPool()
 {
     formats_.reset();
     settings_.instanceId = core::create_UUID();
-    printSetup_.clearParts();
+    print_.setup().clearParts();
     markChanged(kMarkChanged);
 }
 

@@ -493,8 +493,8 @@ void SheetDocument::shiftCellsForDelete(AreaShiftPlan& plan)
     const auto ofSet = [&](int32_t row) { return getColumnSetOfRow(row).get() == &set; };
     if (plan.isTable()) {
         groups_.trees().clear();
-        printSetup_.verticalPageBreaks().clear();
-        printSetup_.horizontalPageBreaks().clear();
+        print_.setup().verticalPageBreaks().clear();
+        print_.setup().horizontalPageBreaks().clear();
         for (ColumnSet* used : getColumnSetSummary().sets) resizeColumnSet(*used, 0);
         resizeColumnSet(*sheetSets_.defaultSet(), 0);
         usedRowCount_ = 0;

@@ -304,7 +304,7 @@ void SheetDocument::compactFormatPool()
             drawing.getContent().setFormatIndex(index);
         };
         visit(areaFormats_.defaultIndex());
-        printSetup_.forEachPart([&visit](ContentRecord& part) {
+        print_.setup().forEachPart([&visit](ContentRecord& part) {
             uint64_t index = part.getFormatIndex();
             visitStored(index, visit);
             part.setFormatIndex(index);

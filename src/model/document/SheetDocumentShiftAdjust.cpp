@@ -82,25 +82,25 @@ void SheetDocument::planRemovalsInBlock(AreaShiftPlan& plan)
             if (item != namedAreas_.items().end()) namedAreas_.removeItem(item);
         });
     }
-    if (printSetup_.printArea().kind() != AreaKind::Table && liesIn(printSetup_.printArea(), plan.area)) {
+    if (print_.setup().printArea().kind() != AreaKind::Table && liesIn(print_.setup().printArea(), plan.area)) {
         plan.printAreaRemoved = true;
         plan.record([this](IChangeLog& log) { log.recordObjectChange(kChangePrintAreaCleared, nullptr); });
-        plan.change([this] { printSetup_.printArea().setOwner(sheetSets_.defaultSet()); });
+        plan.change([this] { print_.setup().printArea().setOwner(sheetSets_.defaultSet()); });
     }
-    const PrintSetup::RepeatedLines rows = printSetup_.repeatedRows();
+    const PrintSetup::RepeatedLines rows = print_.setup().repeatedRows();
     if (isRepeated(rows) && liesIn(AreaRef(rows.begin, rows.end, nullptr), plan.area)) {
         plan.repeatedRowsRemoved = plan.repeatsRecorded = true;
         plan.record([](IChangeLog& log) { log.recordObjectChange(kChangeRepeatRowsCleared, nullptr); });
-        plan.change([this] { printSetup_.repeatedRows() = {}; });
+        plan.change([this] { print_.setup().repeatedRows() = {}; });
     }
-    const PrintSetup::RepeatedLines columns = printSetup_.repeatedColumns();
+    const PrintSetup::RepeatedLines columns = print_.setup().repeatedColumns();
     if (isRepeated(columns) && liesIn(AreaRef::makeColumns(columns.begin, columns.end, getRepeatColumnsColumnSet()), plan.area)) {
         plan.repeatedColumnsRemoved = true;
         if (!plan.repeatsRecorded)
             plan.record([](IChangeLog& log) { log.recordObjectChange(kChangeRepeatArea, nullptr); });
         plan.repeatsRecorded = true;
         plan.change([this] {
-            printSetup_.repeatedColumns() = {};
+            print_.setup().repeatedColumns() = {};
             sheetSets_.setRepeatColumnsSet(nullptr);
         });
     }
@@ -240,18 +240,18 @@ void SheetDocument::planNamedAreaShift(AreaShiftPlan& plan)
 
 void SheetDocument::planPrintAreaShift(AreaShiftPlan& plan)
 {
-    const AreaRef printArea = printSetup_.printArea();
+    const AreaRef printArea = print_.setup().printArea();
     if (plan.printAreaRemoved || printArea.kind() == AreaKind::Table) return;
     bool pushedOut = false;
     const std::optional<AreaRef> shifted = shiftedDependent(plan, printArea, pushedOut);
     if (pushedOut) {
         plan.record([](IChangeLog& log) { log.recordObjectChange(kChangePrintAreaCleared, nullptr); });
-        plan.change([this] { printSetup_.printArea().setOwner(sheetSets_.defaultSet()); });
+        plan.change([this] { print_.setup().printArea().setOwner(sheetSets_.defaultSet()); });
         return;
     }
     if (!shifted) return;
     plan.record([](IChangeLog& log) { log.recordObjectChange(kChangePrintArea, nullptr); });
-    plan.change([this, area = *shifted] { printSetup_.printArea() = area; });
+    plan.change([this, area = *shifted] { print_.setup().printArea() = area; });
 }
 
 void SheetDocument::planRepeatedLinesShift(AreaShiftPlan& plan)
@@ -267,8 +267,8 @@ void SheetDocument::planRepeatedLinesShift(AreaShiftPlan& plan)
         if (!applies || result == lines) return std::nullopt;
         return result;
     };
-    const PrintSetup::RepeatedLines rows = printSetup_.repeatedRows();
-    const PrintSetup::RepeatedLines columns = printSetup_.repeatedColumns();
+    const PrintSetup::RepeatedLines rows = print_.setup().repeatedRows();
+    const PrintSetup::RepeatedLines columns = print_.setup().repeatedColumns();
     const std::optional<PrintSetup::RepeatedLines> newRows =
         shifted(rows, plan.repeatedRowsRemoved, AreaRef(rows.begin, rows.end, nullptr));
     const std::optional<PrintSetup::RepeatedLines> newColumns = shifted(
@@ -277,8 +277,8 @@ void SheetDocument::planRepeatedLinesShift(AreaShiftPlan& plan)
     if (!plan.repeatsRecorded) plan.record([](IChangeLog& log) { log.recordObjectChange(kChangeRepeatArea, nullptr); });
     plan.repeatsRecorded = true;
     plan.change([this, newRows, newColumns] {
-        if (newRows) printSetup_.repeatedRows() = *newRows;
-        if (newColumns) printSetup_.repeatedColumns() = *newColumns;
+        if (newRows) print_.setup().repeatedRows() = *newRows;
+        if (newColumns) print_.setup().repeatedColumns() = *newColumns;
     });
 }
 
@@ -330,7 +330,7 @@ void SheetDocument::planPageBreakShift(AreaShiftPlan& plan)
 {
     if (!plan.isRows() && !plan.isColumns()) return;
     const bool columns = plan.isColumns();
-    PageBreakList& breaks = columns ? printSetup_.horizontalPageBreaks() : printSetup_.verticalPageBreaks();
+    PageBreakList& breaks = columns ? print_.setup().horizontalPageBreaks() : print_.setup().verticalPageBreaks();
     const int64_t first = plan.first;
     const int64_t last = plan.last;
     const int64_t n = plan.n;
