@@ -24,6 +24,7 @@ set(order
   pool        # the value pools, the formats' pictures and translation between pools
   areaformat  # default, row, column and effective formats; formats applied to areas, common formats
   settings
+  print       # the print setup, the page geometry and the document's layouter and paginators
   range
   table
   control

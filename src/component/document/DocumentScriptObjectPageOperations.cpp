@@ -234,7 +234,7 @@ void DocumentScriptObject::getPageSize(std::u16string& name, core::Numeric& widt
 {
     core::Value paper;
     model().getPrintSetting(paper, kPrintPaper);
-    const SheetDocument::SettingsPaper found = model().settingsPaper();
+    const PageGeometry::SettingsPaper found = model().settingsPaper();
     if (paper.isString())
         name = paper.getString();
     else if (paper.isNumber())

@@ -1,7 +1,8 @@
 #pragma once
 // What the formats on areas ask of the document beyond its main interface: change marking, the
 // texts of cells in the document's language, the pools of format attributes, the merges' presence
-// and the sheet's width, and growing the sheet and its column sets to hold a row or column format.
+// and the sheet's width, growing the sheet and its column sets to hold a row or column format,
+// and invalidating the views.
 #include <cstdint>
 
 namespace tabra {
@@ -22,6 +23,8 @@ public:
     virtual FormatAttributePools& areaFormatPools() = 0;
     // The document changed (a plain change mark).
     virtual void markAreaFormatsChanged() = 0;
+    // What the views show is no longer valid (the page flags changed where pages break).
+    virtual void invalidateViews() = 0;
     // Whether the document has any merged area; the widest column count of its column sets.
     virtual bool hasMergedAreas() = 0;
     virtual int32_t getMaxColumnCount() = 0;

@@ -75,6 +75,15 @@ public:
     // The merged area that covers the cell, or the cell itself (left, top, right, bottom).
     core::Rect cellAreaAt(int32_t row, int32_t column);
 
+    // ---- Page flags (model/sheet/PageFlags.h) ---------------------------------------------------
+    // A row keeps them in the width of its row format, a column in the height of its column entry.
+    // The flag of the rows or columns of an area: 0 none has it, 1 all have it, 2 mixed (or an
+    // area of another kind).
+    uint32_t pageFlag(const AreaRef& area, uint32_t flag);
+    // Sets or clears the flag on every row or column of the area (made when missing); a page
+    // bottom after the last line leaves the views as they are.
+    void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
+
     // ---- Common format -------------------------------------------------------------------------
     // A representative format in out and the mask of the properties on which every examined item
     // agrees (format bits 0 to 47, content record bits 48 to 63); fontDifference (when given)

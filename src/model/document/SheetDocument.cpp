@@ -21,11 +21,11 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 }
 
 SheetDocument::SheetDocument()
-    : groups_(*this, sheetSets_), namedAreas_(*this, sheetSets_), merges_(*this, sheetSets_),
-      pictures_(*this, formatStore_), languages_(*this), formatStore_(*this),
+    : groups_(*this, sheetSets_), print_(*this, sheetSets_), geometry_(*this, print_), namedAreas_(*this, sheetSets_),
+      merges_(*this, sheetSets_), pictures_(*this, formatStore_), languages_(*this), formatStore_(*this),
       templateOutput_(*this, sheetSets_, namedAreas_, settings_), areaFormats_(*this, sheetSets_, formatStore_),
       drawings_(*this),
-      areaEdits_(*this, {sheetSets_, rows_, cellObjects_, merges_, namedAreas_, groups_, drawings_, printSetup_}),
+      areaEdits_(*this, {sheetSets_, rows_, cellObjects_, merges_, namedAreas_, groups_, drawings_, print_.setup()}),
       areaCopies_(*this, {sheetSets_, rows_, namedAreas_, groups_, drawings_, areaFormats_, formatStore_.formats(),
                           formatStore_.pools(), settings_}),
       changes_(*this)
@@ -33,7 +33,7 @@ SheetDocument::SheetDocument()
     settings_.instanceId = core::create_UUID();
     documentAreaRef_.setEmptyRectangle();
     pictures_.assignContext(SheetPictures::defaultContext());
-    createPrintSettings();
+    print_.createSettings();
     languages_.takePlatformLanguages(
         createByIds<ILanguageService>(kLanguageServiceClassId, ILanguageService::iid).get());
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
@@ -80,15 +80,14 @@ HRESULT SheetDocument::connectProcessService()
 {
     settings_.nextInsertionRow = -1;
     settings_.nextInsertionColumn = -1;
-    pageExtentInvalid_ = true;
-    pageExtent_ = core::kEmptyPoint;
+    geometry_.resetExtent();
     documentAreaRef_.setOwner(sheetSets_.defaultSet());
     aggregateExtension();
     addGroupAndHeaderColors();
     clearPrintArea();
     resetFormatPool();
     addDefaultFormat();
-    printSetup_.printArea().setOwner(sheetSets_.defaultSet());
+    print_.setup().printArea().setOwner(sheetSets_.defaultSet());
     changes_.markEverything();
     return S_OK;
 }
@@ -134,7 +133,7 @@ void SheetDocument::notifyListenersClosing()
     if (views_.attachedView()) {
         core::IPlatformEnvironment* environment = getPlatformEnvironment();
         if (environment && environment->getCompatibilityVersion() <= kLastVersionTellingViewOfClosing)
-            views_.attachedView()->documentClosing(printSetup_.name());
+            views_.attachedView()->documentClosing(print_.setup().name());
     }
     namedAreas_.ranges().closeAll();
     clearContent();
@@ -152,8 +151,8 @@ void SheetDocument::clearContent()
     formatStore_.pools().clearContent();
     namedAreas_.items().clear();
     groups_.trees().clear();
-    printSetup_.verticalPageBreaks().clear();
-    printSetup_.horizontalPageBreaks().clear();
+    print_.setup().verticalPageBreaks().clear();
+    print_.setup().horizontalPageBreaks().clear();
     merges_.stores().clearStale();
     usedRowCount_ = 0;
     sheetSets_.defaultSet()->setColumnCount(0);
@@ -179,7 +178,7 @@ void SheetDocument::resetFormatPool()
 {
     formatStore_.formats().reset();
     settings_.instanceId = core::create_UUID();
-    printSetup_.clearParts();
+    print_.setup().clearParts();
     markChanged(kMarkChanged);
 }
 

@@ -32,7 +32,6 @@
 #include "model/control/DocumentControls.h"
 #include "model/document/DocumentFileEntries.h"
 #include "model/document/DocumentHostHandles.h"
-#include "model/document/DocumentPagination.h"
 #include "model/document/DocumentProperties.h"
 #include "model/document/DocumentViews.h"
 #include "model/document/SheetDocumentBases.h"
@@ -59,6 +58,9 @@
 #include "model/pool/PictureHolder.h"
 #include "model/pool/PictureHost.h"
 #include "model/pool/SheetPictures.h"
+#include "model/print/PageGeometry.h"
+#include "model/print/PrintHost.h"
+#include "model/print/SheetPrintSetup.h"
 #include "model/range/NamedAreaHost.h"
 #include "model/range/SheetNamedAreas.h"
 #include "model/services/ServiceAccess.h"
@@ -67,7 +69,6 @@
 #include "model/settings/LanguageSettings.h"
 #include "model/settings/PageSize.h"
 #include "model/settings/PresentationContext.h"
-#include "model/settings/PrintSetup.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/EditLimits.h"
@@ -131,7 +132,8 @@ class SheetDocument : public SheetDocumentBases,
                       private ChangeHost,
                       private FormatStoreHost,
                       private TemplateOutputHost,
-                      private AreaEditHost {
+                      private AreaEditHost,
+                      private PrintHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -325,9 +327,9 @@ public:
     bool sendAreaCellsToView(const AreaRef& area) override;
     // The paginator a view lays the document out with: the host's view makes and lets go of its
     // own; without it the document makes one over the print measuring context, kept until the
-    // views are invalidated or it is let go (SheetDocumentPagination.cpp).
-    core::ComPtr<IPaginator> createView(ITabraDocument* document) override;
-    void releaseView() override;
+    // views are invalidated or it is let go (PageGeometry).
+    core::ComPtr<IPaginator> createView(ITabraDocument* document) override { return geometry_.createView(document); }
+    void releaseView() override { geometry_.releaseView(); }
     // Tells the listeners connected at the document's connection point that it changed.
     void notifyChangeListeners() override { changes_.tellListeners(); }
     // A new measuring context for this document at screen resolution (96 dpi), with its style
@@ -558,7 +560,7 @@ public:
     }
     bool isCellMarkedIncomplete(const FormatPairView& cell) override { return areaFormats_.isMarkedIncomplete(cell); }
 
-    // ---- Formats applied to areas (SheetAreaFormats, SheetDocumentPageFlags.cpp) ----------------
+    // ---- Formats applied to areas (SheetAreaFormats) -----------------------------------------------
     void applyFormatToArea(const AreaRef& area, const FormatPairView& source, uint64_t mask, bool fillOnly,
                            bool mergedEdge) override
     {
@@ -574,12 +576,12 @@ public:
     }
     // Page flags (model/sheet/PageFlags.h) of the rows or columns of an area: 0 none has it, 1 all
     // have it, 2 mixed (or an area of another kind).
-    uint32_t getPageTop(const AreaRef& area) override { return getPageFlag(area, kPageTop); }
-    uint32_t getPageBottom(const AreaRef& area) override { return getPageFlag(area, kPageBottom); }
-    uint32_t getStayWithNext(const AreaRef& area) override { return getPageFlag(area, kStayWithNext); }
-    void setPageTop(const AreaRef& area, bool set) override { setPageFlag(area, kPageTop, set); }
-    void setPageBottom(const AreaRef& area, bool set) override { setPageFlag(area, kPageBottom, set); }
-    void setStayWithNext(const AreaRef& area, bool set) override { setPageFlag(area, kStayWithNext, set); }
+    uint32_t getPageTop(const AreaRef& area) override { return areaFormats_.pageFlag(area, kPageTop); }
+    uint32_t getPageBottom(const AreaRef& area) override { return areaFormats_.pageFlag(area, kPageBottom); }
+    uint32_t getStayWithNext(const AreaRef& area) override { return areaFormats_.pageFlag(area, kStayWithNext); }
+    void setPageTop(const AreaRef& area, bool set) override { areaFormats_.setPageFlag(area, kPageTop, set); }
+    void setPageBottom(const AreaRef& area, bool set) override { areaFormats_.setPageFlag(area, kPageBottom, set); }
+    void setStayWithNext(const AreaRef& area, bool set) override { areaFormats_.setPageFlag(area, kStayWithNext, set); }
 
     // ---- Common format of an area and of drawings (SheetAreaFormats) ------------------------------
     uint64_t getAreaCommonFormat(const AreaRef& area, CellAccessor& out, uint32_t* fontDifference, bool mergedEdge,
@@ -674,81 +676,98 @@ public:
         areaEdits_.clearAreaWithOptions(area, options);
     }
 
-    // ---- Print settings and view settings ------------------------------------------------------
-    void setVerticalPageBreaks(const PageBreakList& breaks) override;
-    void setHorizontalPageBreaks(const PageBreakList& breaks) override;
-    PageBreakList& getVerticalPageBreaks() override { return printSetup_.verticalPageBreaks(); }
-    PageBreakList& getHorizontalPageBreaks() override { return printSetup_.horizontalPageBreaks(); }
-    core::ComPtr<IPrintSettings> getPrintSettings() override { return printSetup_.settings(); }
+    // ---- Print settings and view settings (SheetPrintSetup, PageGeometry) ----------------------
+    void setVerticalPageBreaks(const PageBreakList& breaks) override { print_.setVerticalPageBreaks(breaks); }
+    void setHorizontalPageBreaks(const PageBreakList& breaks) override { print_.setHorizontalPageBreaks(breaks); }
+    PageBreakList& getVerticalPageBreaks() override { return print_.setup().verticalPageBreaks(); }
+    PageBreakList& getHorizontalPageBreaks() override { return print_.setup().horizontalPageBreaks(); }
+    core::ComPtr<IPrintSettings> getPrintSettings() override { return print_.settings(); }
     core::ComPtr<IPrintSettings> getPrintSettingsAlias() override { return getPrintSettings(); }
-    core::Value& getPrintSetting(core::Value& out, int32_t index) override;
-    void setPrintSetting(int32_t index, const core::Value& value) override;
-    void clearPrintArea() override;
-    void getPrintLayoutParams(PrintLayoutParams& out) override;
-    // The document's layouter and paginator (SheetDocumentPagination.cpp): a new layouter over the
-    // screen measuring context (null without one or without the layout layer), the layouter kept
-    // for the document's life, and the paginator of the attached view or the document's own over
-    // the print measuring context, made when create is set.
-    core::ComPtr<ITabraLayouter> createLayouter();
-    core::ComPtr<ITabraLayouter> getLayouter();
-    core::ComPtr<IPaginator> getPaginator(bool create) override;
+    core::Value& getPrintSetting(core::Value& out, int32_t index) override { return print_.setting(out, index); }
+    void setPrintSetting(int32_t index, const core::Value& value) override { print_.setSetting(index, value); }
+    void clearPrintArea() override { print_.clearPrintArea(); }
+    void getPrintLayoutParams(PrintLayoutParams& out) override { geometry_.printLayoutParams(out); }
+    core::ComPtr<ITabraLayouter> createLayouter() { return geometry_.createLayouter(); }
+    core::ComPtr<ITabraLayouter> getLayouter() { return geometry_.layouter(); }
+    core::ComPtr<IPaginator> getPaginator(bool create) override { return geometry_.paginator(create); }
     // What the views show is no longer valid: the host's view is told and the paginators and the
     // print measuring context are let go (SheetDocumentViews.cpp).
-    void invalidateViews();
-    // Paginates with whole pages onto the last grid and keeps its far corner as the page extent.
-    bool updatePageExtent(IPaginator* paginator) override;
-    bool updatePageExtentImpl(IPaginator* paginator) override;
-    // The Output setting (SheetDocumentOutput.cpp).
-    void setOutputMode(uint32_t mode) override;
-    uint32_t getOutputMode() override { return printSetup_.outputMode(); }
-    bool isOutputEnabled() override;
-    // Header and footer parts (SheetDocumentHeaderFooter.cpp): an index outside 0..2 raises
-    // core::IllegalArgumentException.
-    ContentRecord& getHeaderPartAt(uint64_t index) override;
-    ContentRecord& getFooterPartAt(uint64_t index) override;
-    void setHeaderPartFromCell(uint64_t index, CellFormatRef& cell) override;
-    void setFooterPartFromCell(uint64_t index, CellFormatRef& cell) override;
-    double calculateHeaderFooterHeight(int32_t which) override;
-    // Page breaks (SheetDocumentPageBreaks.cpp): the forced ones of the page flags, and for the other
-    // subsystems a page break after row (column) count - 1, or none there; count 0 changes nothing.
-    void getPageBreakPositions(bool columns, PageBreakList& out) override;
-    void putPageBreakAfter(bool columns, uint32_t count, core::ComPtr<ColumnSet> set);
-    void removePageBreakAfterRow(int32_t count, core::ComPtr<ColumnSet> set);
-    // Page margins, header and footer sizes and page size in millimetres (SheetDocumentPageMargins.cpp).
+    void invalidateViews() override;
+    bool updatePageExtent(IPaginator* paginator) override { return geometry_.updateExtent(paginator); }
+    bool updatePageExtentImpl(IPaginator* paginator) override { return updatePageExtent(paginator); }
+    void setOutputMode(uint32_t mode) override { print_.setOutputMode(mode); }
+    uint32_t getOutputMode() override { return print_.setup().outputMode(); }
+    bool isOutputEnabled() override { return print_.isOutputEnabled(); }
+    ContentRecord& getHeaderPartAt(uint64_t index) override { return print_.setup().headerPart(index); }
+    ContentRecord& getFooterPartAt(uint64_t index) override { return print_.setup().footerPart(index); }
+    void setHeaderPartFromCell(uint64_t index, CellFormatRef& cell) override
+    {
+        print_.setHeaderPartFromCell(index, cell);
+    }
+    void setFooterPartFromCell(uint64_t index, CellFormatRef& cell) override
+    {
+        print_.setFooterPartFromCell(index, cell);
+    }
+    double calculateHeaderFooterHeight(int32_t which) override { return geometry_.headerFooterHeight(which); }
+    void getPageBreakPositions(bool columns, PageBreakList& out) override { print_.pageBreakPositions(columns, out); }
+    void putPageBreakAfter(bool columns, uint32_t count, core::ComPtr<ColumnSet> set)
+    {
+        print_.putPageBreakAfter(columns, count, std::move(set));
+    }
+    void removePageBreakAfterRow(int32_t count, core::ComPtr<ColumnSet> set)
+    {
+        print_.removePageBreakAfterRow(count, std::move(set));
+    }
     bool checkHeaderFooterFit(double headerSize, double topMargin, double footerSize, double bottomMargin,
-                              double leftMargin, double rightMargin) override;
-    bool areMarginsPrintable() override;
-    double getEffectiveHeaderFooterSize(int32_t which, double configured) override;
-    double getEffectiveHeaderFooterSizeFromSettings(int32_t which) override;
-    double getEffectiveMargin(int32_t side, double configured) override;
-    double getEffectiveMarginFromSettings(int32_t side) override;
-    void setHeaderFooterSizeMm(int32_t which, double millimetres) override;
-    void setMarginMm(int32_t side, double millimetres) override;
-    void computePageSizeInDeviceUnits(ZoomScale& metrics, uint32_t widthMm, uint32_t heightMm, PageSize& out) override;
-    void getPageSizeInDeviceUnits(ZoomScale& metrics, PageSize& out) override;
-    // The paper: its code and size in tenths of a millimetre; setting the code and a custom size
-    // (SheetDocumentPaper.cpp).
-    void getPaperSize(int32_t& code, int32_t& width, int32_t& height) override;
-    void setPaperSize(int32_t code, int32_t width, int32_t height) override;
-    // The margins as configured (a setting that is not a number counts as 0.1 mm), a header or
-    // footer size and a margin as configured (0 when not a number), and the printer's smallest
-    // margin of a side (5 mm without a view, and for a side outside 0..3).
-    PageMarginsMm getPageMarginsMm();
-    double getHeaderFooterSizeSettingMm(int32_t which);
-    double getMarginSettingMm(int32_t side);
-    double getPrinterMinimumMarginMm(int32_t side);
-    // The print area and the repeated rows and columns (SheetDocumentPrintArea.cpp): stored as given,
-    // repeated lines as first and last line, both included.
-    void getPrintArea(AreaRef& out) override;
-    void setPrintArea(const AreaRef& area) override;
-    int32_t getRepeatRowsBegin() override { return printSetup_.repeatedRows().begin; }
-    int32_t getRepeatRowsEnd() override { return printSetup_.repeatedRows().end; }
-    int32_t getRepeatColumnsBegin() override { return printSetup_.repeatedColumns().begin; }
-    int32_t getRepeatColumnsEnd() override { return printSetup_.repeatedColumns().end; }
-    void setRepeatRowsBegin(int32_t row) override;
-    void setRepeatRowsEnd(int32_t row) override;
-    void setRepeatColumnsBegin(int32_t column) override;
-    void setRepeatColumnsEnd(int32_t column) override;
+                              double leftMargin, double rightMargin) override
+    {
+        return geometry_.checkHeaderFooterFit(headerSize, topMargin, footerSize, bottomMargin, leftMargin, rightMargin);
+    }
+    bool areMarginsPrintable() override { return geometry_.areMarginsPrintable(); }
+    double getEffectiveHeaderFooterSize(int32_t which, double configured) override
+    {
+        return geometry_.effectiveHeaderFooterSize(which, configured);
+    }
+    double getEffectiveHeaderFooterSizeFromSettings(int32_t which) override
+    {
+        return geometry_.effectiveHeaderFooterSizeFromSettings(which);
+    }
+    double getEffectiveMargin(int32_t side, double configured) override
+    {
+        return geometry_.effectiveMargin(side, configured);
+    }
+    double getEffectiveMarginFromSettings(int32_t side) override { return geometry_.effectiveMarginFromSettings(side); }
+    void setHeaderFooterSizeMm(int32_t which, double millimetres) override
+    {
+        geometry_.setHeaderFooterSizeMm(which, millimetres);
+    }
+    void setMarginMm(int32_t side, double millimetres) override { geometry_.setMarginMm(side, millimetres); }
+    void computePageSizeInDeviceUnits(ZoomScale& metrics, uint32_t widthMm, uint32_t heightMm, PageSize& out) override
+    {
+        geometry_.computePageSizeInDeviceUnits(metrics, widthMm, heightMm, out);
+    }
+    void getPageSizeInDeviceUnits(ZoomScale& metrics, PageSize& out) override
+    {
+        geometry_.pageSizeInDeviceUnits(metrics, out);
+    }
+    void getPaperSize(int32_t& code, int32_t& width, int32_t& height) override
+    {
+        geometry_.paperSize(code, width, height);
+    }
+    void setPaperSize(int32_t code, int32_t width, int32_t height) override
+    {
+        geometry_.setPaperSize(code, width, height);
+    }
+    void getPrintArea(AreaRef& out) override { out = print_.setup().printArea(); }
+    void setPrintArea(const AreaRef& area) override { print_.setPrintArea(area); }
+    int32_t getRepeatRowsBegin() override { return print_.setup().repeatedRows().begin; }
+    int32_t getRepeatRowsEnd() override { return print_.setup().repeatedRows().end; }
+    int32_t getRepeatColumnsBegin() override { return print_.setup().repeatedColumns().begin; }
+    int32_t getRepeatColumnsEnd() override { return print_.setup().repeatedColumns().end; }
+    void setRepeatRowsBegin(int32_t row) override { print_.setRepeatRowsBegin(row); }
+    void setRepeatRowsEnd(int32_t row) override { print_.setRepeatRowsEnd(row); }
+    void setRepeatColumnsBegin(int32_t column) override { print_.setRepeatColumnsBegin(column); }
+    void setRepeatColumnsEnd(int32_t column) override { print_.setRepeatColumnsEnd(column); }
     void getViewSettings(ViewSettings& out) override;
     // Tells the listeners; only other frozen rows or columns mark the document changed.
     void setViewSettings(const ViewSettings& settings) override;
@@ -1170,11 +1189,10 @@ public:
     // ---- Members set and read as they are ------------------------------------------------------
     IDocumentExtensionView* getAttachedView() override { return views_.attachedView(); }
     void invalidatePageExtentAlias() override { invalidatePageExtent(); }
-    void invalidatePageExtent() override;
-    // Invalid page extents make the document's paginator forget its grid.
-    void setPageExtentInvalid(bool invalid) override;
-    bool isPageExtentInvalid() override { return pageExtentInvalid_; }
-    core::Point& getPageExtent() override { return pageExtent_; }
+    void invalidatePageExtent() override { geometry_.invalidateExtent(); }
+    void setPageExtentInvalid(bool invalid) override { geometry_.setExtentInvalid(invalid); }
+    bool isPageExtentInvalid() override { return geometry_.isExtentInvalid(); }
+    core::Point& getPageExtent() override { return geometry_.extent(); }
     bool getTotalsBelow() override { return settings_.totalsBelow; }
     bool getTotalsRight() override { return settings_.totalsRight; }
     bool getTotalsBelowAlias() override { return getTotalsBelow(); }
@@ -1189,15 +1207,15 @@ public:
     void setGroupsColor(int32_t colorIndex) override;
     void setHeadersBackColor(int32_t colorIndex) override;
     void setHeadersColor(int32_t colorIndex) override;
-    void setHeaderPart(const ContentRecord& part, uint32_t index) override;
-    void setFooterPart(const ContentRecord& part, uint32_t index) override;
-    ContentRecord& getHeaderPart(uint32_t index) override;
-    ContentRecord& getFooterPart(uint32_t index) override;
+    void setHeaderPart(const ContentRecord& part, uint32_t index) override { print_.setHeaderPart(part, index); }
+    void setFooterPart(const ContentRecord& part, uint32_t index) override { print_.setFooterPart(part, index); }
+    ContentRecord& getHeaderPart(uint32_t index) override { return print_.setup().headerPart(index); }
+    ContentRecord& getFooterPart(uint32_t index) override { return print_.setup().footerPart(index); }
     void setSaveContextFlag(bool flag) override { settings_.saveContextFlag = flag; }
     bool getSaveContextFlag() override { return settings_.saveContextFlag; }
     void setViewsDirty(bool dirty) override { views_.setDirty(dirty); }
-    void setPrintSettingsName(std::u16string_view name) override;
-    std::u16string& getPrintSettingsName() override { return printSetup_.name(); }
+    void setPrintSettingsName(std::u16string_view name) override { print_.setName(name); }
+    std::u16string& getPrintSettingsName() override { return print_.setup().name(); }
     void setBackgroundPicture(const core::Y4Picture& picture) override;
     core::Y4Picture& getBackgroundPicture() override { return settings_.backgroundPicture; }
     void setHostFlag(bool flag) override { settings_.hostFlag = flag; }
@@ -1347,15 +1365,7 @@ public:
     static std::u16string parameterName(const ContentRecord& record) { return TemplateOutput::parameterName(record); }
 
     // ---- The paper and the language code of the document's settings ----
-    // The paper of the print settings (SheetDocumentPaper.cpp): a known paper's code and size; the
-    // custom size of settings 16 and 17 (0 when not numbers) for code 0 and for a name the
-    // platform does not know; the default paper without a paper setting.
-    struct SettingsPaper {
-        int32_t code;
-        core::Numeric widthMm;
-        core::Numeric heightMm;
-    };
-    SettingsPaper settingsPaper();
+    PageGeometry::SettingsPaper settingsPaper() { return geometry_.settingsPaper(); }
     // Sets the language code, or clears it with null.
     void setLanguageCode(const std::u16string* code) { languages_.setCode(code); }
 
@@ -1430,11 +1440,6 @@ private:
 
     // The attached view as the host's full view, or null.
     IAttachedView* hostView() const noexcept { return views_.hostView(); }
-    // Print setting 2, the scale pages are printed at; 100 when unset.
-    int32_t printScale();
-    // A paginator over a new layouter of the context, given the print layout parameters and the
-    // page size; null without the layout layer.
-    core::ComPtr<IPaginator> newPaginator(IMeasureContext& context);
 
     // What the merges, the named areas, the groups and the drawings ask of the document
     // (model/merge/MergeHost.h, model/range/NamedAreaHost.h, model/group/GroupHost.h,
@@ -1476,6 +1481,15 @@ private:
     void clearAllContent() override;
     IAttachedView* editView() override { return hostView(); }
     AreaEditHost* copyTargetOf(ITabraDocument* target) override;
+    // What the print setup and the page geometry ask of the document (model/print/PrintHost.h).
+    ITabraDocument& printDocument() override { return *this; }
+    IDocumentText& printText() override { return *this; }
+    void markPrintChanged() override { markChanged(kMarkChanged); }
+    void recordPageFlagCells(const AreaRef& area) override { recordAreaCells(area, false); }
+    void recordPrintSettings() override;
+    IAttachedView* printView() override { return hostView(); }
+    core::ComPtr<IMeasureContext> screenMeasureContext() override { return createMeasureContextForDocument(); }
+    core::ComPtr<IMeasureContext> printMeasureContext() override { return getMeasureContext(); }
     void recordMergeAdded(const MergeEntry& entry) override;
     void recordMergeRemoved(const MergeEntry& entry) override;
     void recordAreaCells(const AreaRef& area, bool gathered) override;
@@ -1618,9 +1632,6 @@ private:
     // or cleared; showing leaves formats that are not hidden alone.
     void setHiddenFormat(uint64_t& index, bool hidden);
 
-    // The one inner operation of the page-flag getters and of the setters (SheetDocumentPageFlags.cpp).
-    uint32_t getPageFlag(const AreaRef& area, uint32_t flag);
-    void setPageFlag(const AreaRef& area, uint32_t flag, bool set);
     // Embedded tables: a table appended and placed by the entry under its area name (the name
     // actually used becomes its area name) and the placement recorded, all taken back when a step
     // raises; the view told of a table added; the name of an added table made unique among the
@@ -1630,29 +1641,6 @@ private:
     void announceEmbeddedTable(EmbeddedTable& table);
     void makeEmbeddedTableNameUnique(EmbeddedTable& table);
     EmbeddedTables::IsPlaced placedTest();
-
-    // Print settings: the object made through the process, with the initial page settings.
-    void createPrintSettings();
-    // The setting in millimetres; unset (in setting units) when it is not a number.
-    double settingMm(int32_t index, double unset);
-    // The page of that paper size in the metrics' device units, turned for landscape.
-    void computePageSize(ZoomScale& metrics, double widthMm, double heightMm, PageSize& out);
-    // Records the print settings for undo, then stores the millimetres in setting units.
-    void setPageSettingMm(int32_t index, double millimetres);
-    // Header and footer: the part of the header (which 0) or footer, whether it is shown, a part
-    // taken from a cell with its format added to the pool, and the height in millimetres a part's
-    // shown text needs in the font on the measuring context of the document's layouter.
-    ContentRecord& headerFooterPart(int32_t which, uint32_t index);
-    bool isHeaderFooterEnabled(int32_t which);
-    double measureHeaderFooterTextMm(std::u16string_view text, const core::Font& font, bool formatted);
-    void setPartFromCell(ContentRecord& part, CellFormatRef& cell);
-    // Whether the header's or footer's texts fit the allowed size and, with the printer's border,
-    // the room of its margin; whether the side margins leave the printer's border.
-    bool headerFooterFitsRoom(int32_t which, double allowed, double room);
-    bool headerFooterFitsPage(int32_t which);
-    bool sideMarginsPrintable(double left, double right);
-    // A repeated-line bound set with change marking.
-    void setRepeatedLine(int32_t& bound, int32_t value);
 
 
     // Compact mode: the content put back by a whole-document output of the source, with its
@@ -1670,7 +1658,6 @@ private:
     bool resourcePassRunning_ = false;
     core::ComPtr<IUnknown> documentExtension_;
     DocumentViews views_;
-    DocumentPagination pagination_;
     bool closed_ = false;
     SheetColumnSets sheetSets_;
     // Set by loading a part: the column sets read with it.
@@ -1679,7 +1666,8 @@ private:
     RowStorage rows_;
     SheetOutlineGroups groups_;
     int32_t usedRowCount_ = 0;
-    PrintSetup printSetup_;
+    SheetPrintSetup print_;
+    PageGeometry geometry_;
     SheetNamedAreas namedAreas_;
     SheetMerges merges_;
     // What a ZEDO read into this scratch document leaves to the document that takes it over: the
@@ -1691,8 +1679,6 @@ private:
     DocumentLanguages languages_;
     CellObjectMap cellObjects_;
     DocumentFormatStore formatStore_;
-    bool pageExtentInvalid_ = true;
-    core::Point pageExtent_ = core::kEmptyPoint;
     AreaRef documentAreaRef_;
     TemplateOutput templateOutput_;
     RowSourceLink rowSource_;

@@ -54,7 +54,7 @@ void SheetDocument::forEachFormatIndex(const std::function<void(int32_t& index)>
         drawing.getContent().setFormatIndex(index);
     };
     visit(areaFormats_.defaultIndex());
-    printSetup_.forEachPart([&visit](ContentRecord& part) {
+    print_.setup().forEachPart([&visit](ContentRecord& part) {
         uint64_t index = part.getFormatIndex();
         visitStored(index, visit);
         part.setFormatIndex(index);

@@ -3,12 +3,6 @@
 
 namespace tabra {
 
-void SheetDocument::invalidatePageExtent()
-{
-    setPageExtentInvalid(true);
-    pageExtent_ = core::kEmptyPoint;
-}
-
 void SheetDocument::setTemplateMode(bool on)
 {
     // Setting the mode it has marks the document changed all the same, but there is nothing to undo.
@@ -31,27 +25,6 @@ void SheetDocument::setHeadersBackColor(int32_t colorIndex)
     setColorIndexSlot(settings_.headersBackColor, colorIndex);
 }
 void SheetDocument::setHeadersColor(int32_t colorIndex) { setColorIndexSlot(settings_.headersColor, colorIndex); }
-
-void SheetDocument::setHeaderPart(const ContentRecord& part, uint32_t index)
-{
-    printSetup_.headerPart(index) = part;
-    markChanged(kMarkChanged);
-}
-
-void SheetDocument::setFooterPart(const ContentRecord& part, uint32_t index)
-{
-    printSetup_.footerPart(index) = part;
-    markChanged(kMarkChanged);
-}
-
-ContentRecord& SheetDocument::getHeaderPart(uint32_t index) { return printSetup_.headerPart(index); }
-ContentRecord& SheetDocument::getFooterPart(uint32_t index) { return printSetup_.footerPart(index); }
-
-void SheetDocument::setPrintSettingsName(std::u16string_view name)
-{
-    printSetup_.setName(name);
-    markChanged(kMarkChanged);
-}
 
 void SheetDocument::setBackgroundPicture(const core::Y4Picture& picture)
 {

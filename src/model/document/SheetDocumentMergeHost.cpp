@@ -1,5 +1,5 @@
-// The undo records the merges, named areas, groups and drawings make through the document: each
-// only while a step records; and the binding a removed drawing leaves.
+// The undo records the merges, named areas, groups, drawings and page settings make through the
+// document: each only while a step records; and the binding a removed drawing leaves.
 #include "model/document/SheetDocument.h"
 
 namespace tabra {
@@ -35,6 +35,12 @@ void SheetDocument::recordGroupCollapsed(bool columns, int32_t index)
 {
     if (const core::ComPtr<IChangeLog> log = activeUndoRecorder())
         log->recordKind32(kChangeGroupCollapsed, columns ? 1 : 0, static_cast<uint32_t>(index));
+}
+
+void SheetDocument::recordPrintSettings()
+{
+    if (const core::ComPtr<IChangeLog> log = activeUndoRecorder())
+        log->recordObjectChange(kChangePrintSettings, nullptr);
 }
 
 void SheetDocument::recordDrawingRemoved(DrawingItem& drawing)

@@ -30,11 +30,11 @@ bool SheetDocument::isEqualTo(IUnknown* peerObject, uint64_t a, uint64_t b)
     comparer->beginComparison(static_cast<ITabraDocument*>(this), peerDocument.get(), a, b);
 
     PeerComparison parts(*this, *peer, *comparer);
-    if (!parts.headerFooterAndDefaultFormat() || !parts.backgroundPicture()
-        || !parts.printArea(printSetup_.printArea(), peer->printSetup_.printArea()) || !parts.repeatColumnsColumnSet()
-        || !parts.rowsAndCells() || !parts.columnSets() || !parts.drawings() || !parts.namedItems()
-        || !parts.mergeEntries() || !parts.rowGroups() || !parts.columnGroups() || !parts.pageBreaks()
-        || !parts.embeddedTables(a, b))
+    if (!parts.headerFooterAndDefaultFormat() || !parts.backgroundPicture() ||
+        !parts.printArea(print_.setup().printArea(), peer->print_.setup().printArea()) ||
+        !parts.repeatColumnsColumnSet() || !parts.rowsAndCells() || !parts.columnSets() || !parts.drawings() ||
+        !parts.namedItems() || !parts.mergeEntries() || !parts.rowGroups() || !parts.columnGroups() ||
+        !parts.pageBreaks() || !parts.embeddedTables(a, b))
         return false;
     const core::ComPtr<IPrintSettings> settings = getPrintSettings();
     const core::ComPtr<IPrintSettings> peerSettings = peer->getPrintSettings();

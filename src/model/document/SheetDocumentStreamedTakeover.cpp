@@ -20,7 +20,7 @@ void SheetDocument::shareDefaultColumnSet(SheetDocument& read)
     const core::ComPtr<ColumnSet>& set = sheetSets_.defaultSet();
     read.sheetSets_.replaceDefaultSet(set);
     read.documentAreaRef_.setOwner(set);
-    read.printSetup_.printArea().setOwner(set);
+    read.print_.setup().printArea().setOwner(set);
 }
 
 void SheetDocument::abandonStreamedRead(SheetDocument& read, const ColumnSet& defaultBefore)
@@ -46,8 +46,8 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     std::swap(rows_, read.rows_);
     usedRowCount_ = read.usedRowCount_;
     std::swap(groups_.trees(), read.groups_.trees());
-    read.printSetup_.setOutputMode(printSetup_.outputMode());
-    std::swap(printSetup_, read.printSetup_);
+    read.print_.setup().setOutputMode(print_.setup().outputMode());
+    std::swap(print_.setup(), read.print_.setup());
     std::swap(namedAreas_.items(), read.namedAreas_.items());
     std::swap(merges_.stores(), read.merges_.stores());
     formatStore_.takePoolsOf(read.formatStore_);

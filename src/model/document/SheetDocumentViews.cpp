@@ -26,7 +26,7 @@ constexpr int32_t kNoRow = -1;
 void SheetDocument::invalidateViews()
 {
     views_.invalidate();
-    pagination_.releasePaginators();
+    geometry_.pagination().releasePaginators();
 }
 
 void SheetDocument::forwardToView(int32_t command, IUnknown* argument) { views_.forward(command, argument); }
@@ -37,9 +37,9 @@ void SheetDocument::refreshViewsFromRow(int32_t row)
     views_.setDirty(true);
     templateOutput_.markParametersStale();
     if (IAttachedView* view = hostView()) view->rowsChanged(row);
-    if (IPaginator* paginator = pagination_.paginator().get())
+    if (IPaginator* paginator = geometry_.pagination().paginator().get())
         if (const core::ComPtr<ITabraLayouter> layouter = paginator->getLayouter()) refreshViewFromRow(row, *layouter);
-    if (ITabraLayouter* layouter = pagination_.layouter().get()) refreshViewFromRow(row, *layouter);
+    if (ITabraLayouter* layouter = geometry_.pagination().layouter().get()) refreshViewFromRow(row, *layouter);
 }
 
 void SheetDocument::refreshViewFromRow(int32_t row, ITabraLayouter& layouter)

@@ -20,7 +20,7 @@
 #include "model/merge/MergeEntry.h"
 #include "model/pool/FormatTranslation.h"
 #include "model/settings/PageBreak.h"
-#include "model/settings/PrintSetup.h"
+#include "model/print/PrintSetup.h"
 #include "model/sheet/CellAccessor.h"
 #include "model/sheet/EditLimits.h"
 #include "model/sheet/GroupNode.h"

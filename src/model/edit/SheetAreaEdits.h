@@ -22,7 +22,7 @@
 #include "model/interface/ITabraDocumentTypes.h"
 #include "model/merge/SheetMerges.h"
 #include "model/range/SheetNamedAreas.h"
-#include "model/settings/PrintSetup.h"
+#include "model/print/PrintSetup.h"
 #include "model/sheet/RowStorage.h"
 #include "model/sheet/SheetColumnSets.h"
 

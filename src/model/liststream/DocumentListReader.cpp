@@ -184,8 +184,8 @@ void DocumentListReader::readPageParts()
         // Streams before 1.0.30 carry the parts, but they are not applied.
         ContentRecord header;
         ContentRecord footer;
-        ContentRecord::readListStream(context_, colorDictionary_ ? d.printSetup_.headerPart(part) : header);
-        ContentRecord::readListStream(context_, colorDictionary_ ? d.printSetup_.footerPart(part) : footer);
+        ContentRecord::readListStream(context_, colorDictionary_ ? d.print_.setup().headerPart(part) : header);
+        ContentRecord::readListStream(context_, colorDictionary_ ? d.print_.setup().footerPart(part) : footer);
     }
     d.settings_.templateMode = in_.getBool();
     d.properties_.stepDirection = static_cast<uint32_t>(in_.getInt());
@@ -272,7 +272,7 @@ void DocumentListReader::readGroups()
 
 void DocumentListReader::readPageBreaks()
 {
-    PrintSetup& print = document_.printSetup_;
+    PrintSetup& print = document_.print_.setup();
     for (uint64_t n = in_.getUInt64(); n > 0; --n)
         print.verticalPageBreaks().push_back({in_.getInt(), document_.sheetSets_.defaultSet()});
     for (int32_t n = getStreamCount(in_, "horizontal page break"); n > 0; --n) {
@@ -290,7 +290,7 @@ void DocumentListReader::readPrintSetup()
     readAreaSet(context_, d.merges_.stores(), MergedLineStore::Rows);
     readAreaSet(context_, d.merges_.stores(), MergedLineStore::Columns);
     NamedAreas::readListStream(context_, d.namedAreas_.items());
-    PrintSetup& print = d.printSetup_;
+    PrintSetup& print = d.print_.setup();
     print.setName(in_.getString());
     print.createSettings();
     if (const auto settings = core::query<core::IListStreamPersist>(print.settings().get()))

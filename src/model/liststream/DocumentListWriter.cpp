@@ -76,8 +76,8 @@ void DocumentListWriter::writePageParts()
     out_.putBool(!d.settings_.backgroundPicture.isEmpty());
     if (!d.settings_.backgroundPicture.isEmpty()) core::to_stream(out_, d.settings_.backgroundPicture);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
-        ContentRecord::writeListStream(context_, d.printSetup_.headerPart(part));
-        ContentRecord::writeListStream(context_, d.printSetup_.footerPart(part));
+        ContentRecord::writeListStream(context_, d.print_.setup().headerPart(part));
+        ContentRecord::writeListStream(context_, d.print_.setup().footerPart(part));
     }
     out_.putBool(d.isTemplateMode());
     out_.putInt(static_cast<int32_t>(d.getStepDirection()));
@@ -144,7 +144,7 @@ void DocumentListWriter::writeGroups()
 
 void DocumentListWriter::writePageBreaks()
 {
-    PrintSetup& print = document_.printSetup_;
+    PrintSetup& print = document_.print_.setup();
     SheetColumnSets& sheetSets = document_.sheetSets_;
     out_.putUInt64(print.verticalPageBreaks().size());
     for (const PageBreak& pageBreak : print.verticalPageBreaks()) out_.putInt(pageBreak.position);
@@ -169,7 +169,7 @@ void DocumentListWriter::writePrintSetup()
     writeAreaSet(context_, d.merges_.stores(), MergedLineStore::Rows);
     writeAreaSet(context_, d.merges_.stores(), MergedLineStore::Columns);
     NamedAreas::writeListStream(context_, d.namedAreas_.items());
-    PrintSetup& print = d.printSetup_;
+    PrintSetup& print = d.print_.setup();
     out_.putString(print.name());
     if (const core::ComPtr<core::IListStreamPersist> settings = core::query<core::IListStreamPersist>(print.settings().get()))
         settings->persistSave(out_, false);

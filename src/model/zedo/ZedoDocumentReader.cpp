@@ -118,10 +118,10 @@ core::ComPtr<ITabraDocument> ZedoDocumentReader::readScratch(SheetDocument& docu
 
 void ZedoDocumentReader::takeOver(SheetDocument& document, SheetDocument& read)
 {
-    const uint32_t outputMode = read.printSetup_.outputMode();
+    const uint32_t outputMode = read.print_.setup().outputMode();
     document.takeOverStreamedContent(read);
     document.cellObjects_ = std::move(read.cellObjects_);
-    document.printSetup_.setOutputMode(outputMode);
+    document.print_.setup().setOutputMode(outputMode);
     document.languages_.takeCode(read.languages_.code(), read.languages_.hasCode());
     document.settings_.totalsBelow = read.settings_.totalsBelow;
     document.settings_.totalsRight = read.settings_.totalsRight;
@@ -300,7 +300,7 @@ void ZedoDocumentReader::readChoice(std::u16string_view name)
     if (name == u"stepDirection")
         d.properties_.stepDirection = static_cast<uint32_t>(readEnumElement(reader_, stepDirections()));
     else if (name == u"output")
-        d.printSetup_.setOutputMode(static_cast<uint32_t>(readEnumElement(reader_, outputModes())));
+        d.print_.setup().setOutputMode(static_cast<uint32_t>(readEnumElement(reader_, outputModes())));
     else d.settings_.textDirection = static_cast<uint32_t>(readEnumElement(reader_, textDirections()));
 }
 
@@ -348,7 +348,7 @@ void ZedoDocumentReader::readPageBreakElement(std::u16string_view name)
     readPageBreak(source_, pageBreak.position, setId);
     checkLine(name, pageBreak.position, kMaxRowIndex);
     pageBreak.columnSet = setOrDefault(setId);
-    PrintSetup& print = document_.printSetup_;
+    PrintSetup& print = document_.print_.setup();
     (name == u"verticalPageBreak" ? print.verticalPageBreaks() : print.horizontalPageBreaks()).push_back(pageBreak);
 }
 
@@ -383,7 +383,7 @@ void ZedoDocumentReader::readNamedItemElement(std::u16string_view name)
 
 void ZedoDocumentReader::readPrintSetup(std::u16string_view name)
 {
-    PrintSetup& print = document_.printSetup_;
+    PrintSetup& print = document_.print_.setup();
     if (name == u"printSettingsName") {
         print.name() = readText(reader_);
     } else if (name == u"printSettings") {
@@ -400,7 +400,7 @@ void ZedoDocumentReader::readPrintAreas(std::u16string_view name)
 {
     const AreaRef area = readAreaElement(source_, sets_);
     checkAreaSides(name, area);
-    PrintSetup& print = document_.printSetup_;
+    PrintSetup& print = document_.print_.setup();
     if (name == u"printArea") {
         print.printArea() = area;
     } else if (name == u"repeatRows") {
@@ -453,7 +453,8 @@ void ZedoDocumentReader::readPagePart(std::u16string_view name)
     for (uint32_t index = 0; index < PrintSetup::kPartCount; ++index) {
         for (const bool header : {true, false}) {
             if (name != (header ? kHeaderPartElements[index] : kFooterPartElements[index])) continue;
-            ContentRecord& content = header ? document_.printSetup_.headerPart(index) : document_.printSetup_.footerPart(index);
+            ContentRecord& content =
+                header ? document_.print_.setup().headerPart(index) : document_.print_.setup().footerPart(index);
             content = ContentRecord();
             readCell(source_, content);
             return;

@@ -50,8 +50,8 @@ void ZedoDocumentWriter::refuseUnwrittenParts(SheetDocument& document, bool allR
     for (const core::ComPtr<DrawingItem>& drawing : document.drawings_.list())
         if (drawing->getDrawingType() != kControlDrawing) refuseUnwrittenDrawing(*drawing);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
-        refuseUnwrittenContent(document.printSetup_.headerPart(part));
-        refuseUnwrittenContent(document.printSetup_.footerPart(part));
+        refuseUnwrittenContent(document.print_.setup().headerPart(part));
+        refuseUnwrittenContent(document.print_.setup().footerPart(part));
     }
     // Without allRows the rows within the row-content limit are written, each cell refusing as it
     // comes; with it every cell is, and so is the original sheet, inside this document.
@@ -151,8 +151,8 @@ void ZedoDocumentWriter::writePageParts()
     SheetDocument& d = document_;
     pools_.format(static_cast<uint64_t>(d.areaFormats_.defaultIndex()));
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
-        pools_.format(d.printSetup_.headerPart(part).getFormatIndex());
-        pools_.format(d.printSetup_.footerPart(part).getFormatIndex());
+        pools_.format(d.print_.setup().headerPart(part).getFormatIndex());
+        pools_.format(d.print_.setup().footerPart(part).getFormatIndex());
     }
     if (!d.settings_.backgroundPicture.isEmpty()) {
         core::ListOutStream out;
@@ -162,7 +162,8 @@ void ZedoDocumentWriter::writePageParts()
     if (d.properties_.fixedBackground) writeBooleanElement(writer_, u"fixedBackground", true);
     for (uint32_t part = 0; part < PrintSetup::kPartCount; ++part) {
         for (const bool header : {true, false}) {
-            const ContentRecord& content = header ? d.printSetup_.headerPart(part) : d.printSetup_.footerPart(part);
+            const ContentRecord& content =
+                header ? d.print_.setup().headerPart(part) : d.print_.setup().footerPart(part);
             if (!hasContent(content)) continue;
             startElement(writer_, header ? kHeaderPartElements[part] : kFooterPartElements[part]);
             writeCell(target_, content, options_.currentLanguageTexts);
@@ -207,7 +208,7 @@ void ZedoDocumentWriter::writeGroups()
 
 void ZedoDocumentWriter::writePageBreaks()
 {
-    PrintSetup& print = document_.printSetup_;
+    PrintSetup& print = document_.print_.setup();
     for (const bool vertical : {true, false}) {
         for (const PageBreak& pageBreak : vertical ? print.verticalPageBreaks() : print.horizontalPageBreaks()) {
             startElement(writer_, vertical ? u"verticalPageBreak" : u"horizontalPageBreak");
@@ -240,7 +241,7 @@ void ZedoDocumentWriter::writePrintSetup()
 {
     SheetDocument& d = document_;
     for (const auto& [name, item] : d.namedAreas_.items()) writeNamedItem(target_, name, item);
-    PrintSetup& print = d.printSetup_;
+    PrintSetup& print = d.print_.setup();
     if (!print.name().empty()) writeTextElement(writer_, u"printSettingsName", print.name());
     if (const core::ComPtr<core::IPrintSettings> settings = print.settings(); settings && hasWrittenPrintSettings(*settings)) {
         startElement(writer_, u"printSettings");
@@ -341,8 +342,8 @@ void ZedoDocumentWriter::writeDocumentFlags()
 {
     SheetDocument& d = document_;
     if (!d.properties_.usedFileName.empty()) writeTextElement(writer_, u"usedFileName", d.properties_.usedFileName);
-    if (d.printSetup_.outputMode() != 0)
-        writeEnumElement(writer_, u"output", outputModes(), static_cast<int32_t>(d.printSetup_.outputMode()));
+    if (d.print_.setup().outputMode() != 0)
+        writeEnumElement(writer_, u"output", outputModes(), static_cast<int32_t>(d.print_.setup().outputMode()));
     if (d.settings_.nextInsertionRow != -1)
         writeNumberElement(writer_, u"nextInsertionRow", core::Numeric(d.settings_.nextInsertionRow));
     if (d.settings_.nextInsertionColumn != -1)

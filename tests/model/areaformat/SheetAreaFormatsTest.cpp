@@ -25,6 +25,7 @@ public:
         throw std::logic_error("the document's pools are not needed here");
     }
     void markAreaFormatsChanged() override { ++changeMarks; }
+    void invalidateViews() override { ++invalidations; }
     bool hasMergedAreas() override { return false; }
     int32_t getMaxColumnCount() override { return 0; }
     void coverRow(int32_t row) override { coveredRow = row; }
@@ -35,6 +36,7 @@ public:
     }
 
     int changeMarks = 0;
+    int invalidations = 0;
     int32_t coveredRow = -1;
     ColumnSet* grownSet = nullptr;
     int32_t grownTo = -1;

@@ -1,5 +1,5 @@
 // The print setup as a part of the document: settings by index, and the header and footer parts.
-#include "model/settings/PrintSetup.h"
+#include "model/print/PrintSetup.h"
 
 #include <gtest/gtest.h>
 

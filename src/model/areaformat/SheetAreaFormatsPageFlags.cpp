@@ -3,10 +3,13 @@
 // row format, a column in the height of its column format: the size that means nothing there.
 #include <optional>
 
-#include "model/document/SheetDocument.h"
+#include "model/areaformat/SheetAreaFormats.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/sheet/EditLimits.h"
 #include "model/sheet/LineRuns.h"
+#include "model/sheet/PageFlags.h"
+#include "model/sheet/RowStorage.h"
 
 namespace tabra {
 
@@ -41,21 +44,21 @@ private:
 
 }  // namespace
 
-uint32_t SheetDocument::getPageFlag(const AreaRef& area, uint32_t flag)
+uint32_t SheetAreaFormats::pageFlag(const AreaRef& area, uint32_t flag)
 {
     const auto valueOf = [&](uint64_t index, int property) -> std::optional<bool> {
         uint32_t flags = 0;
-        if (!getFormat(index)->getProperty(property, flags)) return std::nullopt;
+        if (!format(index).getProperty(property, flags)) return std::nullopt;
         return (flags & flag) != 0;
     };
     FlagAgreement agreement;
     if (area.kind() == AreaKind::Rows) {
-        walkRowRuns(rows_.rowMap(), area.minIndex(), area.maxIndex(), RowFilter(),
+        walkRowRuns(document().getRowMap(), area.minIndex(), area.maxIndex(), RowFilter(),
                     [&](int64_t, int64_t, const int64_t* index) {
                         return agreement.add(index ? valueOf(static_cast<uint64_t>(*index), kPropWidth) : std::nullopt);
                     });
     } else if (area.kind() == AreaKind::Columns) {
-        const ColumnSet& set = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
+        const ColumnSet& set = sets_.orDefault(ColumnSet::from(area.getOwner().get()).get());
         walkColumnRuns(set, area.minIndex(), area.maxIndex(), [&](int64_t, int64_t, const uint64_t* index) {
             return agreement.add(index ? valueOf(*index, kPropHeight) : std::nullopt);
         });
@@ -65,12 +68,12 @@ uint32_t SheetDocument::getPageFlag(const AreaRef& area, uint32_t flag)
     return agreement.answer();
 }
 
-void SheetDocument::setPageFlag(const AreaRef& area, uint32_t flag, bool set)
+void SheetAreaFormats::setPageFlag(const AreaRef& area, uint32_t flag, bool set)
 {
-    const auto change = [&](CellFormat& format, int property) {
+    const auto change = [&](CellFormat& changed, int property) {
         uint32_t flags = 0;
-        format.getProperty(property, flags);
-        format.setProperty(property, set ? flags | flag : flags & ~flag);
+        changed.getProperty(property, flags);
+        changed.setProperty(property, set ? flags | flag : flags & ~flag);
     };
     const AreaKind kind = area.kind();
     const int32_t first = area.minIndex();
@@ -78,25 +81,30 @@ void SheetDocument::setPageFlag(const AreaRef& area, uint32_t flag, bool set)
     // A page bottom after the last line changes no page.
     bool afterLastLine = false;
     if (kind == AreaKind::Columns) {
-        checkLinesToCreate(first, last, kMaxColumnIndex, u"column", u"columns");
-        ColumnSet& columns = setOrDefault(ColumnSet::from(area.getOwner().get()).get());
+        checkLinesToCreate(first, last, kMaxCellColumn, u"column", u"columns");
+        ColumnSet& columns = sets_.orDefault(ColumnSet::from(area.getOwner().get()).get());
         afterLastLine = first == last && int64_t{last} == int64_t{columns.getColumnCount()} - 1;
-        markChanged(kMarkChanged);
-        changeColumnEntries(columns, first, last, true, [&](CellFormat& format) { change(format, kPropHeight); });
+        host_.markAreaFormatsChanged();
+        for (int64_t column = first; column <= last; ++column) {
+            int64_t* index = addColumnEntry(&columns, static_cast<int32_t>(column));
+            CellFormat changed = format(static_cast<uint64_t>(*index));
+            change(changed, kPropHeight);
+            *index = document().addFormat(changed);
+        }
     } else if (kind == AreaKind::Rows) {
-        checkLinesToCreate(first, last, kMaxRowIndex, u"row", u"rows");
-        afterLastLine = first == last && last == usedRowCount_ - 1;
-        markChanged(kMarkChanged);
+        checkLinesToCreate(first, last, kMaxCellRow, u"row", u"rows");
+        afterLastLine = first == last && last == document().getUsedRowCount() - 1;
+        host_.markAreaFormatsChanged();
         for (int32_t row = first; row <= last; ++row) {
-            int64_t* index = getOrAddRow(row);
-            CellFormat format = *getFormat(static_cast<uint64_t>(*index));
-            change(format, kPropWidth);
-            *index = addFormat(format);
+            int64_t* index = document().getOrAddRow(row);
+            CellFormat changed = format(static_cast<uint64_t>(*index));
+            change(changed, kPropWidth);
+            *index = document().addFormat(changed);
         }
     } else {
-        markChanged(kMarkChanged);
+        host_.markAreaFormatsChanged();
     }
-    if (!(flag == kPageBottom && afterLastLine)) invalidateViews();
+    if (!(flag == kPageBottom && afterLastLine)) host_.invalidateViews();
 }
 
 }  // namespace tabra

@@ -1,4 +1,4 @@
-#include "model/settings/PrintSetup.h"
+#include "model/print/PrintSetup.h"
 
 #include <string>
 

@@ -1,8 +1,9 @@
 #pragma once
 // The print setup of a document: the platform's print-settings object with the page and print
 // settings by index (model/settings/PrintSettingIndex.h), the name under which the host keeps
-// them, the Output setting, the print area, the rows and columns repeated on every page, the three parts (left, centre, right) of the page header and of the page
-// footer, and the manual page breaks. The document owns one; marking changes and telling the views is the document's.
+// them, the Output setting, the print area, the rows and columns repeated on every page, the three
+// parts (left, centre, right) of the page header and of the page footer, and the manual page
+// breaks. SheetPrintSetup owns one, with the operations that mark changes and tell the views.
 #include <array>
 #include <cstdint>
 #include <functional>
