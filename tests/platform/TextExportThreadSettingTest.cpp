@@ -60,8 +60,8 @@ TEST(LayoutThreadSetting, ZeroAsksForTheHardwareAndEveryCountIsCapped)
 
 TEST(DeflateThreadSetting, ZeroAsksForTheHardwareAndEveryCountIsCapped)
 {
-    checkThreadSetting(
-        {&Settings::deflateThreads, &Settings::setDeflateThreads, &Settings::effectiveDeflateThreads, kMaxDeflateThreads});
+    checkThreadSetting({&Settings::deflateThreads, &Settings::setDeflateThreads, &Settings::effectiveDeflateThreads,
+                        kMaxDeflateThreads});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "FileTestSupport.h"
 #include "core/Exception.h"
-#include "core/Settings.h"
 #include "ext/Zip.h"
 
 namespace {
@@ -24,26 +23,16 @@ std::vector<uint8_t> sample(size_t size)
     return bytes;
 }
 
-// Sets the deflate threads for the test's time.
-class DeflateThreads {
-public:
-    explicit DeflateThreads(int32_t threads) { core::settings().setDeflateThreads(threads); }
-    ~DeflateThreads() { core::settings().setDeflateThreads(saved_); }
-
-private:
-    const int32_t saved_ = core::settings().deflateThreads();
-};
-
-// The archive of one entry, packed from its bytes by the packer or deflated ahead, written into
-// the deflater in pieces of uneven sizes.
-std::string archiveOf(const std::vector<uint8_t>& bytes, int32_t level, bool deflatedAhead)
+// The archive of one entry: packed from its bytes by the packer (deflaterThreads 0), or deflated
+// ahead on that many threads, written into the deflater in pieces of uneven sizes.
+std::string archiveOf(const std::vector<uint8_t>& bytes, int32_t level, int32_t deflaterThreads)
 {
     auto stream = core::create_memory_stream();
     auto packer = ext::create_zip_packer();
     packer->openArchiveOnStream(stream.get(), {}, {}, level, 0, 0, 0);
     packer->addEntry(u"mimetype", "text/plain", 10, ext::ZipMethod::Stored);
-    if (deflatedAhead) {
-        auto deflater = ext::create_zip_entry_deflater(level == 0 ? 9 : level);
+    if (deflaterThreads > 0) {
+        auto deflater = ext::create_zip_entry_deflater(level == 0 ? 9 : level, deflaterThreads);
         size_t piece = 1;
         for (size_t at = 0; at < bytes.size(); at += piece, piece = piece * 7 % 100003 + 1)
             deflater->write(bytes.data() + at, std::min(piece, bytes.size() - at));
@@ -72,8 +61,9 @@ class DeflatedInOneBlock : public testing::TestWithParam<Packing> {};
 TEST_P(DeflatedInOneBlock, PacksIntoTheArchiveLibzipMakesOfTheBytes)
 {
     const std::vector<uint8_t> bytes = sample(GetParam().size);
-    const std::string own = archiveOf(bytes, GetParam().level, false);
-    EXPECT_EQ(archiveOf(bytes, GetParam().level, true), own);
+    const std::string own = archiveOf(bytes, GetParam().level, 0);
+    EXPECT_EQ(archiveOf(bytes, GetParam().level, 1), own);
+    EXPECT_EQ(archiveOf(bytes, GetParam().level, 3), own);
 
     auto reader = ext::create_zip_reader();
     reader->openMemory(std::vector<uint8_t>(own.begin(), own.end()), {});
@@ -93,16 +83,10 @@ class DeflatedInBlocks : public testing::TestWithParam<Packing> {};
 TEST_P(DeflatedInBlocks, GiveTheSameArchiveOnAnyThreadsThatZipfileAndZlibAgreeOn)
 {
     const std::vector<uint8_t> bytes = sample(GetParam().size);
-    std::string oneThread;
-    {
-        DeflateThreads threads(1);
-        oneThread = archiveOf(bytes, GetParam().level, true);
-    }
-    for (const int32_t count : {3, 8}) {
-        DeflateThreads threads(count);
-        EXPECT_TRUE(archiveOf(bytes, GetParam().level, true) == oneThread) << count;
-        EXPECT_TRUE(archiveOf(bytes, GetParam().level, false) == oneThread) << count;
-    }
+    const std::string oneThread = archiveOf(bytes, GetParam().level, 1);
+    EXPECT_TRUE(archiveOf(bytes, GetParam().level, 3) == oneThread);
+    EXPECT_TRUE(archiveOf(bytes, GetParam().level, 8) == oneThread);
+    EXPECT_TRUE(archiveOf(bytes, GetParam().level, 0) == oneThread);
 
     core::TempFolder folder;
     const std::filesystem::path path = filetest::path_of(folder);
@@ -117,7 +101,8 @@ TEST_P(DeflatedInBlocks, GiveTheSameArchiveOnAnyThreadsThatZipfileAndZlibAgreeOn
         "level = int(sys.argv[3]) or 9\n"
         "info = archive.getinfo('xl/worksheets/sheet1.xml')\n"
         "raw = open(sys.argv[1], 'rb').read()\n"
-        "start = info.header_offset + 30 + int.from_bytes(raw[info.header_offset + 26:info.header_offset + 28], 'little')"
+        "start = info.header_offset + 30 + int.from_bytes(raw[info.header_offset + 26:info.header_offset + 28], "
+        "'little')"
         " + int.from_bytes(raw[info.header_offset + 28:info.header_offset + 30], 'little')\n"
         "data = raw[start:start + info.compress_size]\n"
         "expected = b''\n"
@@ -159,8 +144,7 @@ TEST(ZipEntryDeflater, IsReleasedUnfinishedWhileItsThreadsDeflate)
 {
     const std::vector<uint8_t> bytes = sample(5000000);
     for (const int32_t count : {1, 8}) {
-        DeflateThreads threads(count);
-        auto deflater = ext::create_zip_entry_deflater(1);
+        auto deflater = ext::create_zip_entry_deflater(1, count);
         deflater->write(bytes.data(), bytes.size());
         deflater.reset();
     }

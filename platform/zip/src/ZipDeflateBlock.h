@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ext {
@@ -13,11 +14,15 @@ namespace ext {
 inline constexpr size_t kZipDeflateWindowBytes = size_t{32} << 10;
 
 struct ZipDeflateBlock {
+    ZipDeflateBlock();
+
     std::vector<uint8_t> bytes;  // the dictionary, then the block's own bytes
     size_t dictionary = 0;       // leading bytes of the block before, referred to, not deflated
     bool last = false;           // the entry's last block: its data ends the deflate stream
-    // Once deflated:
-    std::vector<uint8_t> deflated;
+    // Once deflated: its deflate data, in room for the most a block can deflate to (untouched
+    // beyond what it holds), so that zlib never runs out of room and the bytes never depend on it.
+    std::unique_ptr<uint8_t[]> deflated;
+    size_t deflatedSize = 0;
     uint32_t crc = 0;  // of the block's own bytes
 
     size_t ownSize() const noexcept { return bytes.size() - dictionary; }

@@ -142,7 +142,7 @@ private:
 
     void store(const ZipDeflateBlock& block)
     {
-        if (!block.deflated.empty()) data_->write(block.deflated.data(), block.deflated.size());
+        if (block.deflatedSize > 0) data_->write(block.deflated.get(), block.deflatedSize);
         crc_ = static_cast<uint32_t>(crc32_combine(crc_, block.crc, static_cast<z_off_t>(block.ownSize())));
     }
 
@@ -219,7 +219,7 @@ private:
     std::mutex mutex_;
     std::condition_variable blockReady_;
     std::condition_variable blockDone_;
-    std::deque<InFlight> inFlight_;          // in entry order
+    std::deque<InFlight> inFlight_;         // in entry order
     std::deque<ZipDeflateBlock*> waiting_;  // of those, the ones no worker has taken
     bool stopping_ = false;
     std::exception_ptr failure_;
@@ -227,14 +227,18 @@ private:
 
 }  // namespace
 
-core::ComPtr<IZipEntryDeflater> create_zip_entry_deflater(int32_t level)
+core::ComPtr<IZipEntryDeflater> create_zip_entry_deflater(int32_t level, int32_t threads)
 {
     if (level < 1 || level > 9) throw ZIP64Exception(u"ZIP entry deflater: compression level out of range");
     core::ComPtr<IZipEntryDeflater> deflater;
-    if (failed(core::create_plain<ZipEntryDeflater>(IZipEntryDeflater::iid, deflater.putVoid(), level,
-                                                    core::settings().effectiveDeflateThreads())))
+    if (failed(core::create_plain<ZipEntryDeflater>(IZipEntryDeflater::iid, deflater.putVoid(), level, threads)))
         throw ZIP64Exception(u"ZIP entry deflater: cannot create a deflater");
     return deflater;
+}
+
+core::ComPtr<IZipEntryDeflater> create_zip_entry_deflater(int32_t level)
+{
+    return create_zip_entry_deflater(level, core::settings().effectiveDeflateThreads());
 }
 
 }  // namespace ext

@@ -67,9 +67,9 @@ TEST_F(XlsxLargeSheetEntryTest, ZipfileOpenpyxlAndLibreOfficeInteropReadItToTheL
     EXPECT_THAT(read.out, HasSubstr("bad entry None\nblocks True True\n"));
     EXPECT_THAT(read.out, HasSubstr("[8998, 'item 7', 'code 8998'] [8999, 'item 8', 'code 8999', 'serif']\n"));
 
-    const test::CommandResult converted = test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" +
-                                                           folder + "/lo --headless --convert-to csv --outdir '" + folder +
-                                                           "/csv' '" + book + "' 2>&1");
+    const test::CommandResult converted =
+        test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" + folder +
+                         "/lo --headless --convert-to csv --outdir '" + folder + "/csv' '" + book + "' 2>&1");
     ASSERT_EQ(converted.status, 0) << converted.out;
     const std::string csv = test::commandOutput("tail -c 200 '" + folder + "/csv/threads3.csv'");
     EXPECT_THAT(csv, HasSubstr("\n8998,item 7,code 8998,"));

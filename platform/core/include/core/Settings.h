@@ -69,7 +69,7 @@ inline constexpr int32_t kMaxPdfExportThreads = 8;
 inline constexpr int32_t kMaxImportThreads = 8;
 inline constexpr int32_t kMaxTextExportThreads = 8;
 inline constexpr int32_t kMaxLayoutThreads = 8;
-inline constexpr int32_t kMaxDeflateThreads = 8;
+inline constexpr int32_t kMaxDeflateThreads = 4;
 inline constexpr int32_t kDefaultPdfMaxPages = 10000;
 inline constexpr uint64_t kDefaultNativeFileLimit = uint64_t{4} << 30;
 

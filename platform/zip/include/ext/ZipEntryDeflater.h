@@ -33,7 +33,9 @@ protected:
     ~IZipEntryDeflater() = default;
 };
 
-// level: 1 (fastest) to 9; anything else raises ZIP64Exception.
+// level: 1 (fastest) to 9; anything else raises ZIP64Exception. threads: the workers that deflate
+// an entry past one block (below 1: one); without it, core::Settings::effectiveDeflateThreads.
+core::ComPtr<IZipEntryDeflater> create_zip_entry_deflater(int32_t level, int32_t threads);
 core::ComPtr<IZipEntryDeflater> create_zip_entry_deflater(int32_t level);
 
 }  // namespace ext
