@@ -26,6 +26,8 @@ constexpr size_t kRowMarkupPiece = 16 * 1024;
 // waits for the writer to take its pieces.
 constexpr size_t kRowsPerMarkupRange = 128;
 constexpr size_t kMarkupRangesPerWorker = 2;
+// More would wait for the writer: it writes the markup out about as fast as three make it.
+constexpr size_t kMaxMarkupThreads = 3;
 constexpr size_t kRangeMarkupPiece = 64 * 1024;
 constexpr char16_t kRelationshipsNamespace[] = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
@@ -202,7 +204,7 @@ void writeRows(XmlElementWriter& writer, const XlsSheetPlan& plan)
     writer.startChild(worksheet::child::sheetData);
     const XmlSchemaType& sheetData = writer.currentType();
     const auto write = [&](std::u16string&& piece) { writer.writeMarkup(piece); };
-    const size_t threads = static_cast<size_t>(core::settings().effectiveLayoutThreads());
+    const size_t threads = std::min(static_cast<size_t>(core::settings().effectiveLayoutThreads()), kMaxMarkupThreads);
     if (threads <= 1 || plan.rows.size() < 2 * kRowsPerMarkupRange) {
         makeRowsMarkup(sheetData, plan, 0, plan.rows.size(), kRowMarkupPiece, write);
         writer.endElement();
