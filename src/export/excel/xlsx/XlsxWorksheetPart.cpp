@@ -26,9 +26,9 @@ constexpr size_t kRowMarkupPiece = 16 * 1024;
 // waits for the writer to take its pieces.
 constexpr size_t kRowsPerMarkupRange = 128;
 constexpr size_t kMarkupRangesPerWorker = 2;
+constexpr size_t kRangeMarkupPiece = 64 * 1024;
 // More would wait for the writer: it writes the markup out about as fast as three make it.
 constexpr size_t kMaxMarkupThreads = 3;
-constexpr size_t kRangeMarkupPiece = 64 * 1024;
 constexpr char16_t kRelationshipsNamespace[] = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 void writeSheetProperties(XmlElementWriter& xml, const XlsSheetPlan& plan)
