@@ -1,5 +1,5 @@
-// The settings of the threads that make the rows of a text export and that measure the row
-// heights of an export.
+// The settings of the threads that make the rows of a text export, that measure the row heights
+// of an export and that deflate a large ZIP entry.
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
@@ -56,6 +56,12 @@ TEST(LayoutThreadSetting, ZeroAsksForTheHardwareAndEveryCountIsCapped)
     settings().setLayoutThreads(3);
     EXPECT_EQ(settings().textExportThreads(), savedText);
     settings().setLayoutThreads(saved);
+}
+
+TEST(DeflateThreadSetting, ZeroAsksForTheHardwareAndEveryCountIsCapped)
+{
+    checkThreadSetting({&Settings::deflateThreads, &Settings::setDeflateThreads, &Settings::effectiveDeflateThreads,
+                        kMaxDeflateThreads});
 }
 
 }  // namespace

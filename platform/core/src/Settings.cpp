@@ -39,6 +39,7 @@ struct InitialValues {
     int32_t importThreads = 0;
     int32_t textExportThreads = 0;
     int32_t layoutThreads = 0;
+    int32_t deflateThreads = 0;
     int32_t pdfMaxPages = kDefaultPdfMaxPages;
     uint64_t nativeFileLimit = kDefaultNativeFileLimit;
 };
@@ -141,6 +142,7 @@ const InitialValues& initialValues()
         readInt("TABRA_IMPORT_THREADS", v.importThreads);
         readInt("TABRA_TEXT_THREADS", v.textExportThreads);
         readInt("TABRA_LAYOUT_THREADS", v.layoutThreads);
+        readInt("TABRA_DEFLATE_THREADS", v.deflateThreads);
         readInt("TABRA_PDF_MAX_PAGES", v.pdfMaxPages);
         readInt("TABRA_NATIVE_FILE_LIMIT", v.nativeFileLimit);
         return v;
@@ -164,6 +166,7 @@ void Settings::assignInitial()
     setImportThreads(v.importThreads);
     setTextExportThreads(v.textExportThreads);
     setLayoutThreads(v.layoutThreads);
+    setDeflateThreads(v.deflateThreads);
     setPdfMaxPages(v.pdfMaxPages);
     nativeFileLimit_.store(v.nativeFileLimit);
     std::lock_guard lock(mutex_);
@@ -206,6 +209,11 @@ int32_t Settings::effectiveTextExportThreads() const noexcept
 int32_t Settings::effectiveImportThreads() const noexcept { return effectiveThreads(importThreads(), kMaxImportThreads); }
 
 int32_t Settings::effectiveLayoutThreads() const noexcept { return effectiveThreads(layoutThreads(), kMaxLayoutThreads); }
+
+int32_t Settings::effectiveDeflateThreads() const noexcept
+{
+    return effectiveThreads(deflateThreads(), kMaxDeflateThreads);
+}
 
 std::string Settings::systemCodePage() const
 {

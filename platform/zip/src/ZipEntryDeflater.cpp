@@ -1,59 +1,51 @@
-// The entry deflater: zlib with the parameters libzip deflates entries with (raw deflate, a 32 KiB
-// window, memory level 9, the default strategy), so that the deflated bytes equal the packer's own.
-#include <zlib.h>
+// The entry deflater: the writer fills one block at a time and hands each full one over, once the
+// entry goes on past it, to the workers, which deflate the blocks in any order; the writer stores
+// their data in entry order, a few blocks behind, and combines their CRCs.
+#include "ext/ZipEntryDeflater.h"
 
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "ZipDeflateBlock.h"
 #include "core/Exception.h"
+#include "core/Settings.h"
 #include "core/TempFiles.h"
-#include "ext/ZipEntryDeflater.h"
 
 namespace ext {
 namespace {
 
-constexpr size_t kBlockBytes = size_t{256} << 10;  // what the writer hands over at a time
-constexpr size_t kQueuedBlocks = 4;                // how far the writer may run ahead of the deflating
 constexpr uint64_t kDeflatedMemoryBytes = uint64_t{16} << 20;
-constexpr int kWindowBits = -15;  // raw deflate data, as ZIP entries hold it
-constexpr int kMemoryLevel = 9;
-constexpr size_t kOutputBytes = size_t{64} << 10;
 
-using Block = std::vector<uint8_t>;
+using Block = std::unique_ptr<ZipDeflateBlock>;
 
 class ZipEntryDeflater : public core::ObjectRoot, public IZipEntryDeflater {
 public:
-    explicit ZipEntryDeflater(int32_t level) : level_(level), data_(core::create_temp_file(kDeflatedMemoryBytes))
+    ZipEntryDeflater(int32_t level, int32_t threads)
+        : level_(level), threads_(threads < 1 ? 1 : static_cast<size_t>(threads)),
+          data_(core::create_temp_file(kDeflatedMemoryBytes)), filling_(std::make_unique<ZipDeflateBlock>())
     {
-        if (deflateInit2(&zlib_, level, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-            throw ZIP64Exception(u"ZIP entry deflater: zlib cannot start deflating");
-        block_.reserve(kBlockBytes);
     }
 
-    ~ZipEntryDeflater() override
-    {
-        stopWorker(true);
-        deflateEnd(&zlib_);
-    }
+    ~ZipEntryDeflater() override { stopWorkers(); }
 
     void* findInterface(const IID& iid) noexcept override { return core::findIn<core::IByteStream, IZipEntryDeflater>(this, iid); }
 
     size_t write(const void* data, size_t size) override
     {
         ensureOpen();
-        raiseFailure();
         const auto* bytes = static_cast<const uint8_t*>(data);
         for (size_t left = size; left > 0;) {
-            const size_t take = std::min(left, kBlockBytes - block_.size());
-            block_.insert(block_.end(), bytes, bytes + take);
+            // A full block goes only once more follows: an entry of one block is deflated whole.
+            if (filling_->ownSize() == kZipDeflateBlockBytes) handOver();
+            const size_t take = std::min(left, kZipDeflateBlockBytes - filling_->ownSize());
+            filling_->bytes.insert(filling_->bytes.end(), bytes, bytes + take);
             bytes += take;
             left -= take;
-            if (block_.size() == kBlockBytes) handOver();
         }
         written_ += size;
         return size;
@@ -76,14 +68,18 @@ public:
     {
         ensureOpen();
         finished_ = true;
-        if (worker_.joinable()) {
-            handOver();
-            stopWorker(false);
-            raiseFailure();
+        filling_->last = true;
+        if (workers_.empty()) {
+            ZipBlockDeflateStream stream(level_);
+            stream.deflateBlock(*filling_);
+            store(*filling_);
         } else {
-            deflateBlock(block_, Z_FINISH);
+            queue(std::move(filling_));
+            storeDeflated(0);
+            stopWorkers();
         }
-        block_ = {};
+        filling_.reset();
+        spare_.clear();
         data_->seek(0, core::SeekOrigin::Begin);
         return {std::move(data_), written_, crc_, level_};
     }
@@ -94,125 +90,155 @@ private:
         if (finished_) throw core::IOException(u"ZIP entry deflater: the entry is finished");
     }
 
-    void raiseFailure()
-    {
-        std::lock_guard lock(mutex_);
-        if (failure_) std::rethrow_exception(failure_);
-    }
-
-    // Queues the block for the worker (started with the first one), waiting while the queue is full.
+    // Queues the full block and starts the next with its last bytes as the dictionary.
     void handOver()
     {
-        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+        if (workers_.empty()) startWorkers();
         Block next;
-        {
-            std::unique_lock lock(mutex_);
-            roomLeft_.wait(lock, [&] { return queue_.size() < kQueuedBlocks || failure_; });
-            if (failure_) std::rethrow_exception(failure_);
-            queue_.push_back(std::move(block_));
-            if (!spare_.empty()) {
-                next = std::move(spare_.back());
-                spare_.pop_back();
-            }
+        if (spare_.empty()) {
+            next = std::make_unique<ZipDeflateBlock>();
+            next->bytes.reserve(kZipDeflateWindowBytes + kZipDeflateBlockBytes);
+        } else {
+            next = std::move(spare_.back());
+            spare_.pop_back();
         }
-        blockReady_.notify_one();
-        next.clear();
-        next.reserve(kBlockBytes);
-        block_ = std::move(next);
+        next->bytes.assign(filling_->bytes.end() - kZipDeflateWindowBytes, filling_->bytes.end());
+        next->dictionary = kZipDeflateWindowBytes;
+        queue(std::move(filling_));
+        filling_ = std::move(next);
     }
 
-    // Ends the worker once it has deflated the queue and ended the data; abandoning, at once.
-    void stopWorker(bool abandon)
+    void queue(Block block)
     {
-        if (!worker_.joinable()) return;
         {
             std::lock_guard lock(mutex_);
-            ending_ = true;
-            abandoned_ = abandon;
+            if (failure_) std::rethrow_exception(failure_);
+            waiting_.push_back(block.get());
+            inFlight_.push_back({std::move(block), false});
         }
         blockReady_.notify_one();
-        worker_.join();
+        // The workers' blocks and one more ready for whichever is free first.
+        storeDeflated(threads_ + 1);
+    }
+
+    // Stores the deflated blocks at the front of those in flight, waiting while more than `keep`
+    // are in flight.
+    void storeDeflated(size_t keep)
+    {
+        for (;;) {
+            Block front;
+            {
+                std::unique_lock lock(mutex_);
+                blockDone_.wait(lock, [&] { return failure_ || inFlight_.size() <= keep || inFlight_.front().done; });
+                if (failure_) std::rethrow_exception(failure_);
+                if (inFlight_.empty() || !inFlight_.front().done) return;
+                front = std::move(inFlight_.front().block);
+                inFlight_.pop_front();
+            }
+            store(*front);
+            spare_.push_back(std::move(front));
+        }
+    }
+
+    void store(const ZipDeflateBlock& block)
+    {
+        if (block.deflatedSize > 0) data_->write(block.deflated.get(), block.deflatedSize);
+        crc_ = static_cast<uint32_t>(crc32_combine(crc_, block.crc, static_cast<z_off_t>(block.ownSize())));
+    }
+
+    void startWorkers()
+    {
+        workers_.reserve(threads_);
+        for (size_t i = 0; i < threads_; ++i) workers_.emplace_back([this] { work(); });
+    }
+
+    // Ends the workers once they have deflated the block each is on.
+    void stopWorkers()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        blockReady_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+        workers_.clear();
     }
 
     void work()
     {
         try {
+            ZipBlockDeflateStream stream(level_);
             for (;;) {
-                Block block;
-                bool last = false;
+                ZipDeflateBlock* block = nullptr;
                 {
                     std::unique_lock lock(mutex_);
-                    blockReady_.wait(lock, [&] { return !queue_.empty() || ending_; });
-                    if (abandoned_) return;
-                    if (queue_.empty()) {
-                        last = true;
-                    } else {
-                        block = std::move(queue_.front());
-                        queue_.pop_front();
-                    }
+                    blockReady_.wait(lock, [&] { return !waiting_.empty() || stopping_; });
+                    if (stopping_) return;
+                    block = waiting_.front();
+                    waiting_.pop_front();
                 }
-                roomLeft_.notify_one();
-                deflateBlock(block, last ? Z_FINISH : Z_NO_FLUSH);
-                if (last) return;
-                std::lock_guard lock(mutex_);
-                spare_.push_back(std::move(block));
+                stream.deflateBlock(*block);
+                markDone(block);
             }
         } catch (...) {
             {
                 std::lock_guard lock(mutex_);
-                failure_ = std::current_exception();
+                if (!failure_) failure_ = std::current_exception();
             }
-            roomLeft_.notify_one();
+            blockDone_.notify_one();
         }
     }
 
-    void deflateBlock(const Block& block, int flush)
+    void markDone(const ZipDeflateBlock* block)
     {
-        // zlib answers the initial value for no buffer, whatever came before.
-        if (!block.empty()) crc_ = static_cast<uint32_t>(crc32(crc_, block.data(), static_cast<uInt>(block.size())));
-        zlib_.next_in = const_cast<Bytef*>(block.data());
-        zlib_.avail_in = static_cast<uInt>(block.size());
-        uint8_t output[kOutputBytes];
-        int result = Z_OK;
-        do {
-            zlib_.next_out = output;
-            zlib_.avail_out = sizeof output;
-            result = deflate(&zlib_, flush);
-            if (result == Z_STREAM_ERROR) throw ZIP64Exception(u"ZIP entry deflater: zlib failed while deflating");
-            if (const size_t produced = sizeof output - zlib_.avail_out; produced > 0) data_->write(output, produced);
-        } while (zlib_.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+        {
+            std::lock_guard lock(mutex_);
+            for (InFlight& item : inFlight_) {
+                if (item.block.get() == block) item.done = true;
+            }
+        }
+        blockDone_.notify_one();
     }
 
+    struct InFlight {
+        Block block;
+        bool done = false;
+    };
+
     const int32_t level_;
+    const size_t threads_;
     core::ComPtr<core::IByteStream> data_;
     // The writer's side.
-    Block block_;
+    Block filling_;
+    std::vector<Block> spare_;
     uint64_t written_ = 0;
-    bool finished_ = false;
-    // The deflating side: the worker's while it runs, the writer's before and after.
-    z_stream zlib_{};
     uint32_t crc_ = 0;
-    std::thread worker_;
+    bool finished_ = false;
+    std::vector<std::thread> workers_;
     // Shared under the mutex.
     std::mutex mutex_;
     std::condition_variable blockReady_;
-    std::condition_variable roomLeft_;
-    std::deque<Block> queue_;
-    std::vector<Block> spare_;
-    bool ending_ = false;
-    bool abandoned_ = false;
+    std::condition_variable blockDone_;
+    std::deque<InFlight> inFlight_;         // in entry order
+    std::deque<ZipDeflateBlock*> waiting_;  // of those, the ones no worker has taken
+    bool stopping_ = false;
     std::exception_ptr failure_;
 };
 
 }  // namespace
 
-core::ComPtr<IZipEntryDeflater> create_zip_entry_deflater(int32_t level)
+core::ComPtr<IZipEntryDeflater> create_zip_entry_deflater(int32_t level, int32_t threads)
 {
     if (level < 1 || level > 9) throw ZIP64Exception(u"ZIP entry deflater: compression level out of range");
     core::ComPtr<IZipEntryDeflater> deflater;
-    if (failed(core::create_plain<ZipEntryDeflater>(IZipEntryDeflater::iid, deflater.putVoid(), level)))
+    if (failed(core::create_plain<ZipEntryDeflater>(IZipEntryDeflater::iid, deflater.putVoid(), level, threads)))
         throw ZIP64Exception(u"ZIP entry deflater: cannot create a deflater");
     return deflater;
+}
+
+core::ComPtr<IZipEntryDeflater> create_zip_entry_deflater(int32_t level)
+{
+    return create_zip_entry_deflater(level, core::settings().effectiveDeflateThreads());
 }
 
 }  // namespace ext

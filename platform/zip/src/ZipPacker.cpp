@@ -20,6 +20,7 @@
 #include "core/Url.h"
 #include "core/Utf.h"
 #include "ext/Zip.h"
+#include "ext/ZipEntryDeflater.h"
 
 namespace ext {
 namespace {
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 constexpr zip_uint32_t kFileMode = 0100644;  // a regular file, rw-r--r--
 constexpr unsigned kNewArchiveMode = 0666;   // less the umask, as libzip creates archives
 constexpr size_t kEndRecordSize = 22;        // the end-of-central-directory record without comment
+constexpr int32_t kDefaultLevel = 9;         // libzip's deflate level when none is set
 
 [[noreturn]] void fail(std::u16string_view what, std::u16string_view reason = {})
 {
@@ -225,6 +227,13 @@ public:
     void addEntry(std::u16string_view name, const void* data, size_t size, ZipMethod method) override
     {
         ensureOpen();
+        if (method == ZipMethod::Deflated && size > kZipDeflateBlockBytes) {
+            // Deflated block by block on the deflater's threads, as a streamed entry would be.
+            const core::ComPtr<IZipEntryDeflater> deflater = create_zip_entry_deflater(entryLevel());
+            deflater->write(data, size);
+            addDeflatedEntry(name, deflater->finishEntry());
+            return;
+        }
         // libzip frees no buffer of an empty entry.
         void* copy = size == 0 ? nullptr : std::malloc(size);
         if (size > 0 && !copy) fail(u"out of memory");
@@ -255,6 +264,7 @@ public:
 
 private:
     std::u16string reason() { return core::utf8_to_utf16(zip_strerror(zip_)); }
+    int32_t entryLevel() const noexcept { return level_ == 0 ? kDefaultLevel : static_cast<int32_t>(level_); }
 
     // An archive without entries: only its end record, with the comment.
     void writeEmptyArchive()

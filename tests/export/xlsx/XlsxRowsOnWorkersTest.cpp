@@ -1,8 +1,8 @@
-// Tall sheets planned on worker threads, range by range, give the package that planning them row
-// by row gives, byte for byte: shared strings met first in later ranges or on the second sheet,
-// number formats, fonts, fills and merged areas across the seams. The shared strings part counts
-// every reference the sheets make, and openpyxl reads the cells at the seams as the document
-// holds them.
+// Tall sheets planned and made into markup on worker threads, range by range, give the package
+// that doing it row by row gives, byte for byte: shared strings met first in later ranges or on
+// the second sheet, number formats, fonts, fills and merged areas across the seams. The shared
+// strings part counts every reference the sheets make, and openpyxl reads the cells at the seams
+// as the document holds them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -22,6 +22,9 @@
 //   TABRA_LAYOUT_THREADS     threads that measure the row heights of a large sheet for an export
 //                            (default 0: one per hardware thread, at most kMaxLayoutThreads; 1
 //                            measures them on the caller)
+//   TABRA_DEFLATE_THREADS    threads that deflate a large ZIP entry as it is written (default 0:
+//                            one per hardware thread, at most kMaxDeflateThreads; the bytes do not
+//                            depend on the count)
 //   TABRA_PDF_MAX_PAGES      the most pages a PDF export paints of one document (default
 //                            kDefaultPdfMaxPages); a document of more pages is refused
 //   TABRA_NATIVE_FILE_LIMIT  the largest native document file written or read, in bytes (default
@@ -66,6 +69,7 @@ inline constexpr int32_t kMaxPdfExportThreads = 8;
 inline constexpr int32_t kMaxImportThreads = 8;
 inline constexpr int32_t kMaxTextExportThreads = 8;
 inline constexpr int32_t kMaxLayoutThreads = 8;
+inline constexpr int32_t kMaxDeflateThreads = 4;
 inline constexpr int32_t kDefaultPdfMaxPages = 10000;
 inline constexpr uint64_t kDefaultNativeFileLimit = uint64_t{4} << 30;
 
@@ -149,6 +153,11 @@ public:
     // The threads an export measures row heights with: the setting, or for 0 one per hardware
     // thread, at most kMaxLayoutThreads either way.
     int32_t effectiveLayoutThreads() const noexcept;
+    int32_t deflateThreads() const noexcept { return deflateThreads_.load(); }
+    void setDeflateThreads(int32_t threads) noexcept { deflateThreads_.store(threads < 0 ? 0 : threads); }
+    // The threads a large ZIP entry is deflated with: the setting, or for 0 one per hardware
+    // thread, at most kMaxDeflateThreads either way.
+    int32_t effectiveDeflateThreads() const noexcept;
 
     // Values below 1 are stored as 1.
     int32_t pdfMaxPages() const noexcept { return pdfMaxPages_.load(); }
@@ -175,6 +184,7 @@ private:
     std::atomic<int32_t> importThreads_{};
     std::atomic<int32_t> textExportThreads_{};
     std::atomic<int32_t> layoutThreads_{};
+    std::atomic<int32_t> deflateThreads_{};
     std::atomic<int32_t> pdfMaxPages_{};
     std::atomic<uint64_t> nativeFileLimit_{};
     mutable std::mutex mutex_;

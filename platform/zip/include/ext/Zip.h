@@ -151,7 +151,8 @@ struct IZipPacker : IUnknown {
     virtual void addFiles(std::u16string_view pathMask, bool recursive, int32_t option) = 0;
     virtual void closeArchive() = 0;
 
-    // Adds one entry with the given bytes.
+    // Adds one entry with the given bytes. A deflated one of more than kZipDeflateBlockBytes is
+    // deflated at once, as the entry deflater does (ext/ZipEntryDeflater.h), and not held.
     virtual void addEntry(std::u16string_view name, const void* data, size_t size, ZipMethod method) = 0;
     // Adds one entry deflated before; the packer holds the entry's stream until closeArchive().
     virtual void addDeflatedEntry(std::u16string_view name, const ZipDeflatedEntry& entry) = 0;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/Settings.h"
 #include "export/excel/workbook/XlsSheetLimits.h"
 #include "export/excel/workbook/XlsSheetPlan.h"
 #include "export/excel/xlsx/XlsxCellReference.h"
 #include "export/excel/xlsx/XmlChildMarkup.h"
 #include "export/excel/xlsx/XmlElementWriter.h"
 #include "export/excel/xlsx/schema/XlsxSchema.h"
+#include "model/common/OrderedWorkers.h"
 
 namespace tabra::xlsx {
 
@@ -19,6 +21,14 @@ constexpr double kTwipsPerPoint = 20;
 constexpr double kWidthUnitsPerCharacter = 256;
 // The rows' markup goes to the writer in pieces of about this many characters.
 constexpr size_t kRowMarkupPiece = 16 * 1024;
+// A tall sheet's rows are made into markup on worker threads in ranges of this many planned rows,
+// a few ranges per worker in flight; a range's markup is mostly one piece, so that a worker seldom
+// waits for the writer to take its pieces.
+constexpr size_t kRowsPerMarkupRange = 128;
+constexpr size_t kMarkupRangesPerWorker = 2;
+constexpr size_t kRangeMarkupPiece = 64 * 1024;
+// More would wait for the writer: it writes the markup out about as fast as three make it.
+constexpr size_t kMaxMarkupThreads = 3;
 constexpr char16_t kRelationshipsNamespace[] = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 void writeSheetProperties(XmlElementWriter& xml, const XlsSheetPlan& plan)
@@ -155,31 +165,63 @@ bool rowIsWritten(const XlsPlannedRow& row)
     return !row.cells.empty() || row.customHeight || row.hidden || row.outlineLevel != 0 || row.collapsed;
 }
 
-// The rows and cells, many and small, are built as markup beside the writer.
-void writeRows(XmlElementWriter& writer, const XlsSheetPlan& plan)
+void writeRow(XmlChildMarkup& xml, CellWriter& cells, const XlsPlannedRow& row)
 {
-    writer.startChild(worksheet::child::sheetData);
-    XmlChildMarkup xml(writer.currentType());
+    xml.startChild(sheetData::child::row);
+    xml.attribute(row::attr::r, int64_t{row.row} + 1);
+    if (row.customHeight) {
+        xml.attribute(row::attr::ht, row.heightTwips / kTwipsPerPoint);
+        xml.attribute(row::attr::customHeight, true);
+    }
+    if (row.hidden) xml.attribute(row::attr::hidden, true);
+    if (row.outlineLevel != 0) xml.attribute(row::attr::outlineLevel, int64_t{row.outlineLevel});
+    if (row.collapsed) xml.attribute(row::attr::collapsed, true);
+    for (const XlsPlannedCell& cell : row.cells) cells.write(row.row, cell);
+    xml.endElement();
+}
+
+// The markup of the plan's rows [first, end), handed out in pieces.
+void makeRowsMarkup(const XmlSchemaType& sheetData, const XlsSheetPlan& plan, size_t first, size_t end,
+                    size_t pieceSize, const OrderedWorkers::PieceOut& out)
+{
+    XmlChildMarkup xml(sheetData);
     CellWriter cells(xml);
-    for (const XlsPlannedRow& row : plan.rows) {
-        if (!rowIsWritten(row)) continue;
-        xml.startChild(sheetData::child::row);
-        xml.attribute(row::attr::r, int64_t{row.row} + 1);
-        if (row.customHeight) {
-            xml.attribute(row::attr::ht, row.heightTwips / kTwipsPerPoint);
-            xml.attribute(row::attr::customHeight, true);
-        }
-        if (row.hidden) xml.attribute(row::attr::hidden, true);
-        if (row.outlineLevel != 0) xml.attribute(row::attr::outlineLevel, int64_t{row.outlineLevel});
-        if (row.collapsed) xml.attribute(row::attr::collapsed, true);
-        for (const XlsPlannedCell& cell : row.cells) cells.write(row.row, cell);
-        xml.endElement();
-        if (xml.size() >= kRowMarkupPiece) {
-            writer.writeMarkup(xml.text());
+    for (size_t i = first; i < end; ++i) {
+        if (!rowIsWritten(plan.rows[i])) continue;
+        writeRow(xml, cells, plan.rows[i]);
+        if (xml.size() >= pieceSize) {
+            out(std::u16string(xml.text()));
             xml.clear();
         }
     }
-    writer.writeMarkup(xml.text());
+    if (xml.size() > 0) out(std::u16string(xml.text()));
+}
+
+// The rows and cells, many and small, are built as markup beside the writer; those of a tall
+// sheet range by range on worker threads, taken in order.
+void writeRows(XmlElementWriter& writer, const XlsSheetPlan& plan)
+{
+    writer.startChild(worksheet::child::sheetData);
+    const XmlSchemaType& sheetData = writer.currentType();
+    const auto write = [&](std::u16string&& piece) { writer.writeMarkup(piece); };
+    const size_t threads = std::min(static_cast<size_t>(core::settings().effectiveLayoutThreads()), kMaxMarkupThreads);
+    if (threads <= 1 || plan.rows.size() < 2 * kRowsPerMarkupRange) {
+        makeRowsMarkup(sheetData, plan, 0, plan.rows.size(), kRowMarkupPiece, write);
+        writer.endElement();
+        return;
+    }
+    OrderedWorkers workers(threads, threads * kMarkupRangesPerWorker);
+    std::u16string piece;
+    for (size_t next = 0;;) {
+        for (; !workers.full() && next < plan.rows.size(); next += kRowsPerMarkupRange) {
+            const size_t end = std::min(next + kRowsPerMarkupRange, plan.rows.size());
+            workers.start([&sheetData, &plan, next, end](const OrderedWorkers::PieceOut& out) {
+                makeRowsMarkup(sheetData, plan, next, end, kRangeMarkupPiece, out);
+            });
+        }
+        if (workers.idle()) break;
+        while (workers.takeNext(piece)) writer.writeMarkup(piece);
+    }
     writer.endElement();
 }
 

@@ -1,0 +1,82 @@
+// A tall sheet's content part is deflated in many blocks on the deflater's threads: the package is
+// the same whatever the thread count, Python's zipfile finds every CRC right, and odfpy and
+// LibreOffice read the sheet to its last row.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/Settings.h"
+#include "export/xls/TallSheet.h"
+#include "export/xls/XlsWorkbookFixture.h"
+#include "support/Oracle.h"
+
+namespace tabra {
+namespace {
+
+using ::testing::HasSubstr;
+
+class OdsLargeContentEntryTest : public test::XlsWorkbookTest {
+protected:
+    void TearDown() override
+    {
+        core::settings().setDeflateThreads(savedThreads_);
+        test::XlsWorkbookTest::TearDown();
+    }
+
+    std::string packageWith(int32_t threads)
+    {
+        core::settings().setDeflateThreads(threads);
+        const std::string path = writeWorkbook("threads" + std::to_string(threads) + ".ods", DocumentFileType::ODS);
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    const int32_t savedThreads_ = core::settings().deflateThreads();
+};
+
+TEST_F(OdsLargeContentEntryTest, TheDeflateThreadsLeaveThePackageAsItIs)
+{
+    test::makeTallSheet(*document, u"");
+    const std::string oneThread = packageWith(1);
+    ASSERT_GT(oneThread.size(), 100000U);
+    EXPECT_TRUE(packageWith(3) == oneThread);
+    EXPECT_TRUE(packageWith(8) == oneThread);
+}
+
+TEST_F(OdsLargeContentEntryTest, ZipfileOdfpyAndLibreOfficeInteropReadItToTheLastRow)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("odf");
+    test::makeTallSheet(*document, u"");
+    packageWith(3);
+    const std::string book = folder + "/threads3.ods";
+    const test::CommandResult read = test::runCommand(
+        "/usr/bin/python3 -c \"import sys, zipfile\n"
+        "from odf.opendocument import load\n"
+        "from odf.table import TableRow\n"
+        "z = zipfile.ZipFile(sys.argv[1])\n"
+        "print('bad entry', z.testzip())\n"
+        "content = z.getinfo('content.xml')\n"
+        "print('blocks', content.file_size // 262144 >= 3, content.compress_type == zipfile.ZIP_DEFLATED)\n"
+        "rows = load(sys.argv[1]).spreadsheet.getElementsByType(TableRow)\n"
+        "print([str(cell) for cell in rows[8999].childNodes][:3])\n"
+        "\" '" +
+        book + "' 2>&1");
+    ASSERT_EQ(read.status, 0) << read.out;
+    EXPECT_THAT(read.out, HasSubstr("bad entry None\nblocks True True\n"));
+    EXPECT_THAT(read.out, HasSubstr("['8999', 'item 8', 'code 8999']\n"));
+
+    const test::CommandResult converted =
+        test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" + folder +
+                         "/lo --headless --convert-to csv --outdir '" + folder + "/csv' '" + book + "' 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const std::string csv = test::commandOutput("tail -c 200 '" + folder + "/csv/threads3.csv'");
+    EXPECT_THAT(csv, HasSubstr("\n8998,item 7,code 8998,"));
+    EXPECT_THAT(csv, HasSubstr("\n8999,item 8,code 8999,,,,serif"));
+}
+
+}  // namespace
+}  // namespace tabra
