@@ -1642,7 +1642,6 @@ private:
     void makeEmbeddedTableNameUnique(EmbeddedTable& table);
     EmbeddedTables::IsPlaced placedTest();
 
-
     // Compact mode: the content put back by a whole-document output of the source, with its
     // view settings.
     // convertLanguages re-keys the source's texts to this document's languages.

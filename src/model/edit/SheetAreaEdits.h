@@ -21,8 +21,8 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraDocumentTypes.h"
 #include "model/merge/SheetMerges.h"
-#include "model/range/SheetNamedAreas.h"
 #include "model/print/PrintSetup.h"
+#include "model/range/SheetNamedAreas.h"
 #include "model/sheet/RowStorage.h"
 #include "model/sheet/SheetColumnSets.h"
 
