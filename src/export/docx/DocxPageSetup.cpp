@@ -1,6 +1,8 @@
 #include "export/docx/DocxPageSetup.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/Value.h"
 #include "export/docx/DocxUnits.h"
@@ -15,6 +17,13 @@ namespace {
 
 constexpr int32_t kLandscapeOrientation = 2;
 constexpr double kPaperUnitsPerMillimetre = 10;
+
+// The whole part of a positive setting, held to the largest 32-bit integer: a setting beyond
+// it does not convert.
+int32_t wholeNumberUpToLimit(double value)
+{
+    return static_cast<int32_t>(std::min<double>(value, std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -42,11 +51,12 @@ DocxPageSetup readPageSetup(ITabraDocument& document)
     page.header = millimetresToTwips(numberPrintSetting(document, kPrintHeaderSize).value_or(0) / kSettingUnitsPerMillimetre);
     page.footer = millimetresToTwips(numberPrintSetting(document, kPrintFooterSize).value_or(0) / kSettingUnitsPerMillimetre);
     if (const auto first = numberPrintSetting(document, kPrintFirstPageNumber); first && *first > 0)
-        page.firstPageNumber = static_cast<int32_t>(*first);
+        page.firstPageNumber = wholeNumberUpToLimit(*first);
     core::Value fit;
     bool fitToPage = false;
     if (document.getPrintSetting(fit, kPrintFitToPage).getBoolean(fitToPage)) page.fitToPage = fitToPage;
-    if (const auto scale = numberPrintSetting(document, kPrintScale); scale && *scale > 0) page.zoomPercent = static_cast<int32_t>(*scale);
+    if (const auto scale = numberPrintSetting(document, kPrintScale); scale && *scale > 0)
+        page.zoomPercent = wholeNumberUpToLimit(*scale);
     return page;
 }
 

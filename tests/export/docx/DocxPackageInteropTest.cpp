@@ -111,6 +111,23 @@ TEST_F(DocxPackageInteropTest, PropertiesFollowTheOrderOfTheStandardInterop)
         EXPECT_THAT(body, HasSubstr(element));
 }
 
+// A first page number and a print scale beyond the 32-bit integers are written as the largest one
+// (they do not convert); LibreOffice still opens the package.
+TEST_F(DocxPackageInteropTest, SettingsBeyondTheIntegersAreHeldToTheLargestInterop)
+{
+    TABRA_REQUIRE_ORACLE("soffice");
+    TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");
+    makeFixture();
+    document->setPrintSetting(kPrintFirstPageNumber, core::Value(core::Numeric::fromDouble(1e12)));
+    document->setPrintSetting(kPrintScale, core::Value(core::Numeric::fromDouble(1e12)));
+    const std::string path = writeDocx(*document);
+    const std::string body = test::runCommand("unzip -p '" + path + "' word/document.xml").out;
+    const std::string settings = test::runCommand("unzip -p '" + path + "' word/settings.xml").out;
+    EXPECT_THAT(body, HasSubstr("<w:pgNumType w:start=\"2147483647\"/>"));
+    EXPECT_THAT(settings, HasSubstr("<w:zoom w:percent=\"2147483647\"/>"));
+    EXPECT_FALSE(bytesOf(pdfOf(path)).empty());
+}
+
 TEST_F(DocxPackageInteropTest, TheHeaderHoldsItsTextAndPageFieldsInterop)
 {
     TABRA_REQUIRE_PYTHON_MODULES("PIL", "lxml");
