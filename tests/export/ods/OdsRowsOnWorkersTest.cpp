@@ -12,8 +12,8 @@
 
 #include "export/xls/TallSheet.h"
 #include "export/xls/XlsWorkbookFixture.h"
-#include "support/LayoutThreadsScope.h"
 #include "support/Oracle.h"
+#include "support/ThreadSettingScope.h"
 
 namespace tabra {
 namespace {

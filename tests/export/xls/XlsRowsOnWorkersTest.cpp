@@ -11,8 +11,8 @@
 
 #include "TallSheet.h"
 #include "XlsWorkbookFixture.h"
-#include "support/LayoutThreadsScope.h"
 #include "support/Oracle.h"
+#include "support/ThreadSettingScope.h"
 
 namespace tabra {
 namespace {

@@ -4,13 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "core/Settings.h"
+#include "export/xls/TallPackageTest.h"
 #include "export/xls/TallSheet.h"
-#include "export/xls/XlsWorkbookFixture.h"
 #include "support/Oracle.h"
 
 namespace tabra {
@@ -18,32 +15,17 @@ namespace {
 
 using ::testing::HasSubstr;
 
-class XlsxLargeSheetEntryTest : public test::XlsWorkbookTest {
+class XlsxLargeSheetEntryTest : public test::TallPackageTest {
 protected:
-    void TearDown() override
-    {
-        core::settings().setDeflateThreads(savedThreads_);
-        test::XlsWorkbookTest::TearDown();
-    }
-
     std::string packageWith(int32_t threads)
     {
-        core::settings().setDeflateThreads(threads);
-        const std::string path = writeWorkbook("threads" + std::to_string(threads) + ".xlsx", DocumentFileType::XLSX);
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return TallPackageTest::packageWith(threads, DocumentFileType::XLSX, "xlsx");
     }
-
-    const int32_t savedThreads_ = core::settings().deflateThreads();
 };
 
 TEST_F(XlsxLargeSheetEntryTest, TheDeflateThreadsLeaveThePackageAsItIs)
 {
-    test::makeTallSheet(*document, u"");
-    const std::string oneThread = packageWith(1);
-    ASSERT_GT(oneThread.size(), 100000U);
-    EXPECT_TRUE(packageWith(3) == oneThread);
-    EXPECT_TRUE(packageWith(8) == oneThread);
+    expectTheSameBytesWhateverTheThreads(DocumentFileType::XLSX, "xlsx");
 }
 
 TEST_F(XlsxLargeSheetEntryTest, ZipfileOpenpyxlAndLibreOfficeInteropReadItToTheLastRow)
@@ -67,13 +49,7 @@ TEST_F(XlsxLargeSheetEntryTest, ZipfileOpenpyxlAndLibreOfficeInteropReadItToTheL
     EXPECT_THAT(read.out, HasSubstr("bad entry None\nblocks True True\n"));
     EXPECT_THAT(read.out, HasSubstr("[8998, 'item 7', 'code 8998'] [8999, 'item 8', 'code 8999', 'serif']\n"));
 
-    const test::CommandResult converted =
-        test::runCommand("cd '" + folder + "' && soffice -env:UserInstallation=file://" + folder +
-                         "/lo --headless --convert-to csv --outdir '" + folder + "/csv' '" + book + "' 2>&1");
-    ASSERT_EQ(converted.status, 0) << converted.out;
-    const std::string csv = test::commandOutput("tail -c 200 '" + folder + "/csv/threads3.csv'");
-    EXPECT_THAT(csv, HasSubstr("\n8998,item 7,code 8998,"));
-    EXPECT_THAT(csv, HasSubstr("\n8999,item 8,code 8999,,,,serif"));
+    expectLibreOfficeReadsTheLastRows(book);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 #include "XlsxWorkbookTest.h"
 #include "export/xls/TallSheet.h"
-#include "support/LayoutThreadsScope.h"
 #include "support/Oracle.h"
+#include "support/ThreadSettingScope.h"
 
 namespace tabra {
 namespace {

@@ -18,7 +18,7 @@
 #include "model/format/CellFormatRef.h"
 #include "model/measure/ImportMeasureContext.h"
 #include "model/sheet/ColumnSet.h"
-#include "support/LayoutThreadsScope.h"
+#include "support/ThreadSettingScope.h"
 
 namespace tabra {
 namespace {
