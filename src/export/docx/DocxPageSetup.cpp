@@ -1,11 +1,10 @@
 #include "export/docx/DocxPageSetup.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "core/Value.h"
 #include "export/docx/DocxUnits.h"
+#include "model/common/ModelUtilities.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/PrintLayoutParams.h"
 #include "model/settings/PrintSettingIndex.h"
@@ -17,13 +16,6 @@ namespace {
 
 constexpr int32_t kLandscapeOrientation = 2;
 constexpr double kPaperUnitsPerMillimetre = 10;
-
-// The whole part of a positive setting, held to the largest 32-bit integer: a setting beyond
-// it does not convert.
-int32_t wholeNumberUpToLimit(double value)
-{
-    return static_cast<int32_t>(std::min<double>(value, std::numeric_limits<int32_t>::max()));
-}
 
 }  // namespace
 
@@ -51,12 +43,12 @@ DocxPageSetup readPageSetup(ITabraDocument& document)
     page.header = millimetresToTwips(numberPrintSetting(document, kPrintHeaderSize).value_or(0) / kSettingUnitsPerMillimetre);
     page.footer = millimetresToTwips(numberPrintSetting(document, kPrintFooterSize).value_or(0) / kSettingUnitsPerMillimetre);
     if (const auto first = numberPrintSetting(document, kPrintFirstPageNumber); first && *first > 0)
-        page.firstPageNumber = wholeNumberUpToLimit(*first);
+        page.firstPageNumber = truncateToInt(*first);
     core::Value fit;
     bool fitToPage = false;
     if (document.getPrintSetting(fit, kPrintFitToPage).getBoolean(fitToPage)) page.fitToPage = fitToPage;
     if (const auto scale = numberPrintSetting(document, kPrintScale); scale && *scale > 0)
-        page.zoomPercent = wholeNumberUpToLimit(*scale);
+        page.zoomPercent = truncateToInt(*scale);
     return page;
 }
 

@@ -22,6 +22,8 @@ int32_t clampToInt(double integral) noexcept
 
 int32_t roundToInt(double value) noexcept { return clampToInt(std::trunc(value + (value < 0 ? -0.5 : 0.5))); }
 
+int32_t truncateToInt(double value) noexcept { return clampToInt(std::trunc(value)); }
+
 int32_t roundScaled(int32_t scale, double factor) noexcept { return clampToInt(std::floor(scale * factor + 0.5)); }
 
 int32_t fontPointsFromSize(int32_t size) noexcept { return size > 0 ? size / 10 : core::MulDiv(size, 72, 96); }

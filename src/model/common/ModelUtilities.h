@@ -17,6 +17,8 @@ struct GuidLess {
 
 // The nearest integer, halves away from zero; beyond the 32-bit range the nearest limit, NaN 0.
 int32_t roundToInt(double value) noexcept;
+// The whole part (towards zero), clamped like roundToInt.
+int32_t truncateToInt(double value) noexcept;
 // scale * factor rounded with halves up, clamped like roundToInt.
 int32_t roundScaled(int32_t scale, double factor) noexcept;
 // Points of a font size word: v / 10 (truncated) for tenths of a point (v > 0), else the pixels

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/Exception.h"
+#include "model/DocumentTestSupport.h"
 #include "model/areaformat/SheetAreaFormats.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/pool/RecordingFormatStoreHost.h"
@@ -42,13 +43,6 @@ public:
     int32_t grownTo = -1;
 };
 
-CellFormat formatOfWidth(uint32_t width)
-{
-    CellFormat format;
-    format.setProperty(kPropWidth, width);
-    return format;
-}
-
 class SheetAreaFormatsTest : public testing::Test {
 protected:
     RecordingHost host;
@@ -80,8 +74,8 @@ TEST_F(SheetAreaFormatsTest, AColumnEntryIsMadeOnceAndGrowsItsSet)
 
 TEST_F(SheetAreaFormatsTest, AColumnWithoutAnEntryHasItsSetsDefaultFormat)
 {
-    const int32_t narrow = pool.add(formatOfWidth(300)).index;
-    const int32_t wide = pool.add(formatOfWidth(900)).index;
+    const int32_t narrow = pool.add(test::formatWith(kPropWidth, 300)).index;
+    const int32_t wide = pool.add(test::formatWith(kPropWidth, 900)).index;
     const core::ComPtr<ColumnSet> set = ColumnSet::create();
     set->setDefaultFormat(static_cast<uint64_t>(narrow));
     *formats.addColumnEntry(set.get(), 2) = wide;
@@ -114,7 +108,7 @@ TEST_F(SheetAreaFormatsTest, RemovingAColumnEntryMarksTheDocumentChangedEvenWhen
 TEST_F(SheetAreaFormatsTest, TheDefaultFormatIsThePoolsRecordAtTheDefaultIndex)
 {
     EXPECT_EQ(&formats.defaultRecord(), &pool.get(0));
-    const int32_t index = pool.add(formatOfWidth(500)).index;
+    const int32_t index = pool.add(test::formatWith(kPropWidth, 500)).index;
     formats.defaultIndex() = index;
     CellFormat out;
     EXPECT_EQ(&formats.defaultFormat(out), &pool.get(static_cast<uint64_t>(index)));

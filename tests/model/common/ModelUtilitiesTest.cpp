@@ -24,6 +24,14 @@ TEST(ModelUtilitiesTest, RoundsHalvesAwayFromZeroAndClampsTheRest)
     for (const auto& [value, expected] : cases) EXPECT_EQ(roundToInt(value), expected) << value;
 }
 
+TEST(ModelUtilitiesTest, TruncatesTowardsZeroAndClampsTheRest)
+{
+    const std::pair<double, int32_t> cases[] = {
+        {0.0, 0}, {0.99, 0}, {150.7, 150}, {-2.99, -2}, {1e12, kIntMax}, {-1e12, kIntMin}, {std::nan(""), 0},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(truncateToInt(value), expected) << value;
+}
+
 TEST(ModelUtilitiesTest, RoundsScaledValuesWithHalvesUp)
 {
     EXPECT_EQ(roundScaled(100, 1.25), 125);

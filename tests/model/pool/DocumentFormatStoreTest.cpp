@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/Exception.h"
+#include "model/DocumentTestSupport.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 #include "model/pool/RecordingFormatStoreHost.h"
 
 namespace tabra {
 namespace {
-
-CellFormat formatOfWidth(uint32_t width)
-{
-    CellFormat format;
-    format.setProperty(kPropWidth, width);
-    return format;
-}
 
 class DocumentFormatStoreTest : public testing::Test {
 protected:
@@ -28,8 +22,8 @@ TEST_F(DocumentFormatStoreTest, AddOrFindMarksTheDocumentChangedOnlyWhenItAppend
     const core::Color red(0xFF, 0, 0);
     const int32_t color = store.addColor(red);
     EXPECT_EQ(store.addColor(red), color);
-    const int32_t format = store.addFormat(formatOfWidth(300));
-    EXPECT_EQ(store.addFormat(formatOfWidth(300)), format);
+    const int32_t format = store.addFormat(test::formatWith(kPropWidth, 300));
+    EXPECT_EQ(store.addFormat(test::formatWith(kPropWidth, 300)), format);
     EXPECT_EQ(host.changeMarks, 2);
     // A colour stored into a slot marks the document changed even when the pool holds it.
     int32_t slot = -1;
@@ -49,8 +43,8 @@ TEST_F(DocumentFormatStoreTest, ColoursAnswerTheirSubstitutesOnlyInRemapMode)
 
 TEST_F(DocumentFormatStoreTest, CompactionRenumbersTheIndexesTheDocumentHolds)
 {
-    store.addFormat(formatOfWidth(100));
-    const int32_t used = store.addFormat(formatOfWidth(200));
+    store.addFormat(test::formatWith(kPropWidth, 100));
+    const int32_t used = store.addFormat(test::formatWith(kPropWidth, 200));
     host.formatIndexes = {0, used, used};
     store.compactFormats();
     EXPECT_EQ(host.formatIndexes, (std::vector<int32_t>{0, 1, 1}));
@@ -63,7 +57,7 @@ TEST_F(DocumentFormatStoreTest, ATakeoverTakesTheReadPoolsAndFormats)
 {
     RecordingFormatStoreHost readHost;
     DocumentFormatStore read(readHost);
-    const int32_t format = read.addFormat(formatOfWidth(640));
+    const int32_t format = read.addFormat(test::formatWith(kPropWidth, 640));
     read.addFont(core::Font());
     store.takePoolsOf(read);
     EXPECT_EQ(store.formats().size(), read.formats().size() + 1);
