@@ -28,6 +28,7 @@ set(order
   range
   table
   control
+  host        # what the host attaches to the document: its extension and views, the holder's file entries
   export
   peer
   search

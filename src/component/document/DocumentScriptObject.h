@@ -17,10 +17,10 @@
 #include <functional>
 #include <initializer_list>
 
-#include "component/scripting/ScriptObjectBase.h"
 #include "component/registration/IDocumentExtension.h"
-#include "model/document/DocumentFileEntries.h"
+#include "component/scripting/ScriptObjectBase.h"
 #include "model/document/SheetDocument.h"
+#include "model/host/DocumentFileEntries.h"
 #include "model/interface/IDocumentOperations.h"
 #include "persistence/save/FileTypeCodes.h"
 

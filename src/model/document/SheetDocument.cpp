@@ -1,6 +1,5 @@
 #include "model/document/SheetDocument.h"
 
-#include "core/Process.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/services/ServiceAccess.h"
 
@@ -10,8 +9,6 @@ namespace {
 
 // The width the default format gives every column.
 constexpr uint32_t kDefaultColumnWidth = 72;
-// Up to this platform compatibility version the view is told that the document closes.
-constexpr int32_t kLastVersionTellingViewOfClosing = 1;
 
 }  // namespace
 
@@ -64,7 +61,7 @@ void* SheetDocument::findInterface(const IID& iid) noexcept
                                  IDocumentTemplateName, ITabSeparatedTextSource>(this, iid))
         return own;
     // Blind aggregation: what the document does not answer, the extension may.
-    return core::find_in_inner(documentExtension_.get(), iid);
+    return hostLinks_.findInExtension(iid);
 }
 
 void SheetDocument::finalRelease() noexcept
@@ -82,7 +79,7 @@ HRESULT SheetDocument::connectProcessService()
     settings_.nextInsertionColumn = -1;
     geometry_.resetExtent();
     documentAreaRef_.setOwner(sheetSets_.defaultSet());
-    aggregateExtension();
+    hostLinks_.aggregateExtension();
     addGroupAndHeaderColors();
     clearPrintArea();
     resetFormatPool();
@@ -90,25 +87,6 @@ HRESULT SheetDocument::connectProcessService()
     print_.setup().printArea().setOwner(sheetSets_.defaultSet());
     changes_.markEverything();
     return S_OK;
-}
-
-void SheetDocument::aggregateExtension()
-{
-    if (documentExtension_) return;
-    core::ZOKA_Process* process = core::current_process();
-    if (!process) return;
-    const std::vector<GUID> classes = process->classesInCategory(kDocumentExtensionCategory);
-    if (classes.empty()) return;
-    IUnknown* inner = nullptr;
-    if (!process->createAggregated(classes.front(), static_cast<ITabraDocument*>(this), &inner)) return;
-    documentExtension_ = core::ComPtr<IUnknown>::adopt(inner);
-    void* view = nullptr;
-    if (failed(inner->QueryInterface(IDocumentExtensionView::iid, &view)) || !view) return;
-    // The extension lives exactly as long as the document, so its view is kept uncounted.
-    auto* extensionView = static_cast<IDocumentExtensionView*>(view);
-    extensionView->Release();
-    views_.attach(extensionView);
-    extensionView->attachDocument(this);
 }
 
 void SheetDocument::addGroupAndHeaderColors()
@@ -126,20 +104,10 @@ void SheetDocument::addDefaultFormat()
     areaFormats_.defaultIndex() = addFormat(format);
 }
 
-void SheetDocument::notifyListenersClosing()
+void SheetDocument::releaseContentOnClose()
 {
-    if (closed_) return;
-    closed_ = true;
-    if (views_.attachedView()) {
-        core::IPlatformEnvironment* environment = getPlatformEnvironment();
-        if (environment && environment->getCompatibilityVersion() <= kLastVersionTellingViewOfClosing)
-            views_.attachedView()->documentClosing(print_.setup().name());
-    }
     namedAreas_.ranges().closeAll();
     clearContent();
-    views_.detach();
-    core::ComPtr<IUnknown> extension = std::move(documentExtension_);
-    extension.reset();
 }
 
 void SheetDocument::clearContent()
@@ -158,7 +126,7 @@ void SheetDocument::clearContent()
     sheetSets_.defaultSet()->setColumnCount(0);
     clearRowsAndCells();
     clearColumnSets();
-    if (IDocumentExtensionView* view = views_.attachedView()) {
+    if (IDocumentExtensionView* view = hostLinks_.views().attachedView()) {
         view->documentCleared();
         view->refreshView();
     }

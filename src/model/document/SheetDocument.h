@@ -30,10 +30,8 @@
 #include "model/areaformat/SheetAreaFormats.h"
 #include "model/content/LegacyCellFormat.h"
 #include "model/control/DocumentControls.h"
-#include "model/document/DocumentFileEntries.h"
 #include "model/document/DocumentHostHandles.h"
 #include "model/document/DocumentProperties.h"
-#include "model/document/DocumentViews.h"
 #include "model/document/SheetDocumentBases.h"
 #include "model/document/StreamedDocumentLinks.h"
 #include "model/drawing/DrawingHost.h"
@@ -45,6 +43,8 @@
 #include "model/format/FormatDefaults.h"
 #include "model/group/GroupHost.h"
 #include "model/group/SheetOutlineGroups.h"
+#include "model/host/DocumentHostLinks.h"
+#include "model/host/HostLinksHost.h"
 #include "model/interface/IDocumentExtensionView.h"
 #include "model/interface/IResourceVisitable.h"
 #include "model/interface/ITabSeparatedTextSource.h"
@@ -133,7 +133,8 @@ class SheetDocument : public SheetDocumentBases,
                       private FormatStoreHost,
                       private TemplateOutputHost,
                       private AreaEditHost,
-                      private PrintHost {
+                      private PrintHost,
+                      private HostLinksHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -158,14 +159,20 @@ public:
 
     // ---- Document text interface -----------------------------------------------------------------
     HRESULT connectProcessService() override;
-    void notifyListenersClosing() override;
-    // Reading and writing by file type (SheetDocumentFileEntries.cpp): the holder carries them out
+    void notifyListenersClosing() override { hostLinks_.close(); }
+    // Reading and writing by file type (model/host/DocumentHostLinks.h): the holder carries them out
     // (the component's script object); a document the model makes alone raises TabraException code 2.
-    void readFile(core::IByteStream* stream, uint32_t mode, uint32_t type) override;
-    void writeFile(core::IByteStream* stream, uint32_t type, IUnknown* attachments) override;
-    void readFileVariant(core::IByteStream* stream) override;
+    void readFile(core::IByteStream* stream, uint32_t mode, uint32_t type) override
+    {
+        hostLinks_.readFile(stream, mode, type);
+    }
+    void writeFile(core::IByteStream* stream, uint32_t type, IUnknown* attachments) override
+    {
+        hostLinks_.writeFile(stream, type, attachments);
+    }
+    void readFileVariant(core::IByteStream* stream) override { hostLinks_.readFileVariant(stream); }
     // The holder's entries, not counted: the holder owns the document; null lets them go.
-    void setFileEntries(DocumentFileEntries* entries) noexcept { fileEntries_ = entries; }
+    void setFileEntries(DocumentFileEntries* entries) noexcept { hostLinks_.setFileEntries(entries); }
 
     // ---- Equality with a peer document (SheetDocumentPeerEquality.cpp) -------------------------------
     bool isEqualTo(IUnknown* peer, uint64_t a, uint64_t b) override;
@@ -1187,7 +1194,7 @@ public:
     void writeTabSeparatedText(const PieceSink& sink, bool crLf) override;
 
     // ---- Members set and read as they are ------------------------------------------------------
-    IDocumentExtensionView* getAttachedView() override { return views_.attachedView(); }
+    IDocumentExtensionView* getAttachedView() override { return hostLinks_.views().attachedView(); }
     void invalidatePageExtentAlias() override { invalidatePageExtent(); }
     void invalidatePageExtent() override { geometry_.invalidateExtent(); }
     void setPageExtentInvalid(bool invalid) override { geometry_.setExtentInvalid(invalid); }
@@ -1213,7 +1220,7 @@ public:
     ContentRecord& getFooterPart(uint32_t index) override { return print_.setup().footerPart(index); }
     void setSaveContextFlag(bool flag) override { settings_.saveContextFlag = flag; }
     bool getSaveContextFlag() override { return settings_.saveContextFlag; }
-    void setViewsDirty(bool dirty) override { views_.setDirty(dirty); }
+    void setViewsDirty(bool dirty) override { hostLinks_.views().setDirty(dirty); }
     void setPrintSettingsName(std::u16string_view name) override { print_.setName(name); }
     std::u16string& getPrintSettingsName() override { return print_.setup().name(); }
     void setBackgroundPicture(const core::Y4Picture& picture) override;
@@ -1382,7 +1389,7 @@ public:
     std::vector<core::ComPtr<IUnknown>> collectControlObjects();
     // The pictures are about to be replaced by converted ones; the holder tells the host's
     // document extension, a bare model document has none to tell.
-    void notifyPicturesReplacing();
+    void notifyPicturesReplacing() { hostLinks_.notifyPicturesReplacing(); }
     // A new document with this one's content and settings, made through the document operations
     // (getAreaByRect); null for a document that has none. Holds documentLock_ throughout.
     core::ComPtr<IUnknown> clone() override;
@@ -1439,7 +1446,7 @@ private:
     core::ComPtr<IUnknown> registerCellObject(ContentRecord& record, int32_t row, int32_t column) override;
 
     // The attached view as the host's full view, or null.
-    IAttachedView* hostView() const noexcept { return views_.hostView(); }
+    IAttachedView* hostView() const noexcept { return hostLinks_.views().hostView(); }
 
     // What the merges, the named areas, the groups and the drawings ask of the document
     // (model/merge/MergeHost.h, model/range/NamedAreaHost.h, model/group/GroupHost.h,
@@ -1528,6 +1535,11 @@ private:
     void releaseRowSource() override { rowSource_.releaseUnlessLinked(); }
     core::ListenerList& changeListeners() override { return listeners(); }
 
+    // What the host links ask of the document (model/host/HostLinksHost.h; SheetDocument.cpp).
+    ITabraDocument& hostLinksDocument() override { return *this; }
+    const std::u16string& closingPrintSettingsName() override { return print_.setup().name(); }
+    void releaseContentOnClose() override;
+
     // Undo recording (model/undo/DocumentChanges.h), the one call of every setter that can be
     // undone: the recorder to record into before the change, or null when none records (no step
     // open, the step ended, or a step being replayed).
@@ -1556,7 +1568,6 @@ private:
     void takeOverBaseStructure(ITabraDocument& base);
 
     // Final construction and the resets.
-    void aggregateExtension();
     void addGroupAndHeaderColors();
     void addDefaultFormat();
     void setColorIndexSlot(int32_t& slot, int32_t colorIndex);
@@ -1655,9 +1666,8 @@ private:
     // Set while a resource pass runs over this document: a nested object that leads back to it
     // finds it visited already.
     bool resourcePassRunning_ = false;
-    core::ComPtr<IUnknown> documentExtension_;
-    DocumentViews views_;
-    bool closed_ = false;
+    // What the host attached: its extension, the views of it and the holder's file entries.
+    DocumentHostLinks hostLinks_{*this};
     SheetColumnSets sheetSets_;
     // Set by loading a part: the column sets read with it.
     bool partDocument_ = false;
@@ -1691,7 +1701,6 @@ private:
     DocumentControls controls_;
     DocumentProperties properties_;
     DocumentChanges changes_;
-    DocumentFileEntries* fileEntries_ = nullptr;
 };
 
 }  // namespace tabra

@@ -88,7 +88,7 @@ void SheetDocument::enterCompactMode(int32_t level, uint32_t flags)
     if (!compact) throw TabraException(TabraException::kFailure, u"no compact copy of the document was built");
     compact->markCompactCells(true);
     const core::ComPtr<ITabraDocument> original = completeCopy(*this, true);
-    original->setViewSettings(views_.settings());
+    original->setViewSettings(hostLinks_.views().settings());
 
     settings_.compactMode = true;
     settings_.originalSheet = original;

@@ -87,7 +87,7 @@ void SheetDocument::setStyleSource(const GUID& classId, const ByteString& data, 
 
 std::u16string SheetDocument::getUsedFileName()
 {
-    IDocumentSettingsView* view = settingsView(views_.attachedView());
+    IDocumentSettingsView* view = settingsView(hostLinks_.views().attachedView());
     if (view && view->hasFileContext()) return view->viewGetUsedFileName();
     return properties_.usedFileName;
 }
@@ -95,7 +95,7 @@ std::u16string SheetDocument::getUsedFileName()
 void SheetDocument::setUsedFileName(std::u16string_view name)
 {
     markChanged(kMarkChanged);
-    IDocumentSettingsView* view = settingsView(views_.attachedView());
+    IDocumentSettingsView* view = settingsView(hostLinks_.views().attachedView());
     if (view && view->hasFileContext())
         view->viewSetUsedFileName(name);
     else
@@ -113,7 +113,8 @@ void SheetDocument::copySettingsFromDocument(ITabraDocument* other)
     if (&services != &formatStore_.styleSource().services()) formatStore_.styleSource().services() = services;
     presentation_.styleDesign = source.getStyleDesign();
     pictures_.assignContext(source.getPictureContext());
-    if (IDocumentSettingsView* view = settingsView(views_.attachedView())) view->takeSettingsFromDocument(&source);
+    if (IDocumentSettingsView* view = settingsView(hostLinks_.views().attachedView()))
+        view->takeSettingsFromDocument(&source);
     formatStore_.styleSource().classId() = source.getStyleSourceClassId();
     formatStore_.styleSource().data() = source.getStyleSourceData();
     settings_.saveContextFlag = source.getSaveContextFlag();

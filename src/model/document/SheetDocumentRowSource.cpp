@@ -71,7 +71,7 @@ size_t SheetDocument::fetchBatchSize(bool loadAll)
 {
     if (loadAll) return kLoadAllFetchBatch;
     ViewWindow window;
-    IDocumentExtensionView* view = views_.attachedView();
+    IDocumentExtensionView* view = hostLinks_.views().attachedView();
     if (view && view->getViewWindow(window) && window.rowCount >= 1)
         return static_cast<size_t>(window.rowCount);
     return kDefaultFetchBatch;
@@ -79,7 +79,7 @@ size_t SheetDocument::fetchBatchSize(bool loadAll)
 
 void SheetDocument::fetchRows(int32_t requestedRow, bool loadAll)
 {
-    RowLoadingNotice notice(views_.attachedView());
+    RowLoadingNotice notice(hostLinks_.views().attachedView());
     const std::vector<int32_t> batch = rows_.collectFetchBatch(
         requestedRow, fetchBatchSize(loadAll), loadAll,
         [this](int64_t rowFormatIndex) { return getFormat(static_cast<uint64_t>(rowFormatIndex))->isHidden(); });

@@ -26,11 +26,11 @@ NamedAreaRef drawingEntry(uint32_t drawingId)
 
 void SheetDocument::getSelectedAreas(NamedAreaRefList& out)
 {
-    if (ISelectionView* view = selectionView(views_.attachedView())) {
+    if (ISelectionView* view = selectionView(hostLinks_.views().attachedView())) {
         view->getSelectedAreas(out);
         return;
     }
-    const ViewSettings& settings = views_.settings();
+    const ViewSettings& settings = hostLinks_.views().settings();
     if (!settings.selection.empty()) {
         for (const AreaRef& area : settings.selection) {
             AreaRef bound = area;
@@ -48,7 +48,7 @@ void SheetDocument::getSelectedAreas(NamedAreaRefList& out)
 
 void SheetDocument::setSelectedAreas(const NamedAreaRefList& selection)
 {
-    if (ISelectionView* view = selectionView(views_.attachedView())) {
+    if (ISelectionView* view = selectionView(hostLinks_.views().attachedView())) {
         view->setSelection(selection);
         return;
     }

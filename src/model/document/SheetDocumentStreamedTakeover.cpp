@@ -84,7 +84,7 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     std::swap(embeddedTables_, read.embeddedTables_);
     for (const core::ComPtr<EmbeddedTable>& table : embeddedTables_.list())
         if (table) table->setOwner(this);
-    setViewSettings(read.views_.settings());
+    setViewSettings(read.hostLinks_.views().settings());
     invalidatePageExtent();
     changes_.markEverything();
 }

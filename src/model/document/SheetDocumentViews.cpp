@@ -1,4 +1,4 @@
-// The document's dealings with its views (model/document/DocumentViews.h): invalidating what they
+// The document's dealings with its views (model/host/DocumentViews.h): invalidating what they
 // show, commands passed on to the attached view, changed rows and the cells of areas sent to it,
 // the change listeners told, and the measuring contexts layout measures with.
 #include <algorithm>
@@ -25,16 +25,19 @@ constexpr int32_t kNoRow = -1;
 
 void SheetDocument::invalidateViews()
 {
-    views_.invalidate();
+    hostLinks_.views().invalidate();
     geometry_.pagination().releasePaginators();
 }
 
-void SheetDocument::forwardToView(int32_t command, IUnknown* argument) { views_.forward(command, argument); }
+void SheetDocument::forwardToView(int32_t command, IUnknown* argument)
+{
+    hostLinks_.views().forward(command, argument);
+}
 
 void SheetDocument::refreshViewsFromRow(int32_t row)
 {
     notifyChangeListeners();
-    views_.setDirty(true);
+    hostLinks_.views().setDirty(true);
     templateOutput_.markParametersStale();
     if (IAttachedView* view = hostView()) view->rowsChanged(row);
     if (IPaginator* paginator = geometry_.pagination().paginator().get())
@@ -92,7 +95,7 @@ core::ComPtr<IMeasureContext> SheetDocument::createMeasureContextForDocument()
 
 core::ComPtr<IMeasureContext> SheetDocument::getMeasureContext()
 {
-    return views_.printMeasureContext(presentation_.styleDesign.get());
+    return hostLinks_.views().printMeasureContext(presentation_.styleDesign.get());
 }
 
 }  // namespace tabra

@@ -379,7 +379,7 @@ void DocumentListReader::readViewSettings()
 void DocumentListReader::readViewSettingsItem()
 {
     document_.properties_.readOnly = in_.getBool();
-    ViewSettings settings = document_.views_.settings();
+    ViewSettings settings = document_.hostLinks_.views().settings();
     getSettingsRecord(context_, settings);
     document_.setViewSettings(settings);
 }

@@ -22,7 +22,7 @@ void DocumentListStream::prepareScratch(SheetDocument& document, SheetDocument& 
     read.settings_.textDirection = document.settings_.textDirection;
     read.properties_.fixedBackground = document.properties_.fixedBackground;
     read.setDistributedKey(document.getDistributedKey());
-    read.setViewSettings(document.views_.settings());
+    read.setViewSettings(document.hostLinks_.views().settings());
 }
 
 void DocumentListStream::save(SheetDocument& document, core::ListOutStream& out, bool forView, core::ListOutStream* dictionary)

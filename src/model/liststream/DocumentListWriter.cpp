@@ -257,7 +257,7 @@ void DocumentListWriter::writeDictionaries()
 void DocumentListWriter::writeViewSettings()
 {
     out_.putBool(document_.getReadOnly());
-    putSettingsRecord(context_, document_.views_.settings());
+    putSettingsRecord(context_, document_.hostLinks_.views().settings());
 }
 
 // The embedded tables, which got their ids while the named areas were written; the view settings

@@ -148,7 +148,7 @@ void TabrixFile::read(SheetDocument& document, core::IByteStream& stream, bool w
                                 wordAt(file, at - kVersionBytes + 4)};
     const FormatVersion previous = document.settings_.formatVersion;
     const core::ComPtr<ITabraDocument> before = SheetDocument::completeCopy(document, false);
-    before->setViewSettings(document.views_.settings());
+    before->setViewSettings(document.hostLinks_.views().settings());
     try {
         document.settings_.formatVersion = version;
         document.clearContent();

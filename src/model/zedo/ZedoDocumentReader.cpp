@@ -428,7 +428,7 @@ void ZedoDocumentReader::readTableOrView(std::u16string_view name)
     } else {
         ViewSettings settings;
         zedo::readViewSettings(source_, sets_, settings);
-        document_.views_.settings() = settings;
+        document_.hostLinks_.views().settings() = settings;
     }
 }
 

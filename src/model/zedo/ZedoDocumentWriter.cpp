@@ -292,7 +292,8 @@ void ZedoDocumentWriter::writeViewSettingsAndTables()
 {
     SheetDocument& d = document_;
     if (d.properties_.saveViewSettings) writeTextElement(writer_, u"saveViewSettings", u"true");
-    if (!isDefaultViewSettings(d.views_.settings())) writeViewSettings(target_, d.views_.settings());
+    if (!isDefaultViewSettings(d.hostLinks_.views().settings()))
+        writeViewSettings(target_, d.hostLinks_.views().settings());
     for (size_t index = 0; index < tables_.met().size(); ++index)
         writeEmbeddedTable(target_, context_, index + 1, *d.embeddedTables_.at(tables_.met()[index]));
 }

@@ -1,4 +1,4 @@
-#include "model/document/DocumentViews.h"
+#include "model/host/DocumentViews.h"
 
 #include "model/interface/AttachedView.h"
 #include "model/measure/ImportMeasureContext.h"

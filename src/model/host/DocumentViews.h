@@ -1,9 +1,10 @@
 #pragma once
 // The view state of a document: the view of the host's document extension it is shown in, whether
 // a repaint is pending, the view settings record it remembers, and the print measuring context
-// that layout measures with until the views are invalidated. The document owns one and forwards
-// its view operations to it. Without an attached view (or with a view that is not the host's full
-// attached view) the calls to the view do nothing.
+// that layout measures with until the views are invalidated. The document's host links
+// (DocumentHostLinks) hold one, and the document forwards its view operations to it. Without an
+// attached view (or with a view that is not the host's full attached view) the calls to the view
+// do nothing.
 #include <cstdint>
 
 #include "core/Com.h"
@@ -17,7 +18,8 @@ struct IAttachedView;
 
 class DocumentViews {
 public:
-    // The extension's view, kept uncounted: the extension lives exactly as long as the document.
+    // The extension's view, kept uncounted: the host links hold the extension for as long as its
+    // view is attached.
     IDocumentExtensionView* attachedView() const noexcept { return attachedView_; }
     void attach(IDocumentExtensionView* view) noexcept { attachedView_ = view; }
     void detach() noexcept { attachedView_ = nullptr; }
