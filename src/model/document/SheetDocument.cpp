@@ -20,8 +20,8 @@ HRESULT createDocumentObject(IUnknown* outer, const IID& iid, void** out) noexce
 SheetDocument::SheetDocument()
     : groups_(*this, sheetSets_), print_(*this, sheetSets_), geometry_(*this, print_), namedAreas_(*this, sheetSets_),
       merges_(*this, sheetSets_), pictures_(*this, formatStore_), languages_(*this), formatStore_(*this),
-      templateOutput_(*this, sheetSets_, namedAreas_, settings_), areaFormats_(*this, sheetSets_, formatStore_),
-      drawings_(*this),
+      templateOutput_(*this, sheetSets_, namedAreas_, settings_), distributedRows_(*this, rows_),
+      areaFormats_(*this, sheetSets_, formatStore_), drawings_(*this),
       areaEdits_(*this, {sheetSets_, rows_, cellObjects_, merges_, namedAreas_, groups_, drawings_, print_.setup()}),
       areaCopies_(*this, {sheetSets_, rows_, namedAreas_, groups_, drawings_, areaFormats_, formatStore_.formats(),
                           formatStore_.pools(), settings_}),
@@ -122,7 +122,7 @@ void SheetDocument::clearContent()
     print_.setup().verticalPageBreaks().clear();
     print_.setup().horizontalPageBreaks().clear();
     merges_.stores().clearStale();
-    usedRowCount_ = 0;
+    rows_.setUsedRowCount(0);
     sheetSets_.defaultSet()->setColumnCount(0);
     clearRowsAndCells();
     clearColumnSets();

@@ -71,9 +71,10 @@
 #include "model/settings/PresentationContext.h"
 #include "model/settings/ViewSettings.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/DistributedRows.h"
 #include "model/sheet/EditLimits.h"
 #include "model/sheet/PageFlags.h"
-#include "model/sheet/RowSourceLink.h"
+#include "model/sheet/RowSourceHost.h"
 #include "model/sheet/RowStorage.h"
 #include "model/sheet/SheetColumnSets.h"
 #include "model/stream/LegacyTables.h"
@@ -134,7 +135,8 @@ class SheetDocument : public SheetDocumentBases,
                       private TemplateOutputHost,
                       private AreaEditHost,
                       private PrintHost,
-                      private HostLinksHost {
+                      private HostLinksHost,
+                      private RowSourceHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -219,9 +221,9 @@ public:
     void assignLanguageSettings(LanguageSettings* other) override { languages_.assign(other); }
 
     // ---- Change source -------------------------------------------------------------------------
-    void attachChangeSource(IUnknown* source) override;
+    void attachChangeSource(IUnknown* source) override { distributedRows_.attach(source); }
     int32_t reservedChangeSourceSlot() override { return 0; }
-    void registerWithLinkFactory() override;
+    void registerWithLinkFactory() override { distributedRows_.registerWithLinkFactory(); }
 
     // ---- Change tracking ------------------------------------------------------------------------
     void stopChangeTracking() override { markChanged(kMarkEverythingChanged); }
@@ -240,9 +242,9 @@ public:
     uint32_t isModified() override { return changes_.modifiedMark(); }
 
     // ---- The key of the document at its row source ------------------------------------------
-    void setDistributedKey(const ByteString& key) override { rowSource_.setKey(key); }
-    ByteString getDistributedKey() override { return rowSource_.key(); }
-    bool hasDistributedKey() override { return !rowSource_.key().empty(); }
+    void setDistributedKey(const ByteString& key) override { distributedRows_.setKey(key); }
+    ByteString getDistributedKey() override { return distributedRows_.key(); }
+    bool hasDistributedKey() override { return !distributedRows_.key().empty(); }
 
     // ---- Document properties and flags (SheetDocumentProperties.cpp, SheetDocumentCellFlags.cpp) --------
     // The native file with its signature, through the main interface's writer and reader.
@@ -295,8 +297,8 @@ public:
     bool getCellDetails(int32_t row, int32_t column, core::Value* out) override;
 
     // ---- Rows and cells ------------------------------------------------------------------------
-    int32_t loadAllRows() override;
-    int32_t getUsedRowCount() override { return usedRowCount_; }
+    int32_t loadAllRows() override { return distributedRows_.loadAll(); }
+    int32_t getUsedRowCount() override { return rows_.usedRowCount(); }
     void setUsedRowCount(int32_t count) override;
     uint32_t getLayoutChangeCount() override { return changes_.layoutChangeCount(); }
     bool getRowCells(int32_t row, CellVector*& out) override;
@@ -1532,13 +1534,28 @@ private:
     ITabraDocument& changeDocument() override { return *this; }
     StreamDocument& changeStreamDocument() override { return *this; }
     void fetchAllRows() override { loadAllRows(); }
-    void releaseRowSource() override { rowSource_.releaseUnlessLinked(); }
+    void releaseRowSource() override { distributedRows_.releaseUnlessLinked(); }
     core::ListenerList& changeListeners() override { return listeners(); }
 
     // What the host links ask of the document (model/host/HostLinksHost.h; SheetDocument.cpp).
     ITabraDocument& hostLinksDocument() override { return *this; }
     const std::u16string& closingPrintSettingsName() override { return print_.setup().name(); }
     void releaseContentOnClose() override;
+
+    // What the rows of a distributed document ask of it (model/sheet/RowSourceHost.h).
+    ITabraDocument& rowSourceDocument() override { return *this; }
+    IDocumentExtensionView* rowSourceView() override { return hostLinks_.views().attachedView(); }
+    bool isEverythingChanged() override { return changes_.isEverythingChanged(); }
+    const CellFormat& rowCellFormat(uint64_t index) override { return *getFormat(index); }
+    core::TypeDomain rowValueDomain(const CellFormat& format) override { return getValueDomain(format); }
+    void refreshRowValueText(ContentRecord& record, const CellFormat& format, const int32_t* position) override
+    {
+        refreshCellValueText(record, format, position);
+    }
+    void makeRowNoteObject(int32_t row, int32_t column) override { getCellObject(row, column); }
+    // The base document's groups, merged areas, embedded objects and pictures
+    // (SheetDocumentBaseStructure.cpp).
+    void takeOverBaseStructure(ITabraDocument& base) override;
 
     // Undo recording (model/undo/DocumentChanges.h), the one call of every setter that can be
     // undone: the recorder to record into before the change, or null when none records (no step
@@ -1550,22 +1567,11 @@ private:
     void countLayoutChange() noexcept { changes_.countLayoutChange(); }
 
     // Rows and cells.
-    bool getRowCellsImpl(int32_t row, CellVector*& out, bool loadAll);
     // usedRowCount grows to row + 1 (with a layout change and change marking) when below it.
     void coverRow(int32_t row) override;
     void resetFormatPool();
     void clearRowsAndCells();
     void clearColumnSets();
-
-    // Lazy loading from the row source.
-    bool rowsComeFromSource(int32_t row) const;
-    void fetchRows(int32_t requestedRow, bool loadAll);
-    size_t fetchBatchSize(bool loadAll);
-    // Makes the row's cell vector from the fetched entries; notes receives the cells with a note.
-    void applyFetchedRow(int32_t row, const FetchedRow& entries, std::vector<CellPosition>& notes);
-    // A distributed document takes the base document's groups, merged areas, embedded objects
-    // and pictures (SheetDocumentBaseStructure.cpp).
-    void takeOverBaseStructure(ITabraDocument& base);
 
     // Final construction and the resets.
     void addGroupAndHeaderColors();
@@ -1674,7 +1680,6 @@ private:
     std::vector<core::ComPtr<ColumnSet>> partColumnSets_;
     RowStorage rows_;
     SheetOutlineGroups groups_;
-    int32_t usedRowCount_ = 0;
     SheetPrintSetup print_;
     PageGeometry geometry_;
     SheetNamedAreas namedAreas_;
@@ -1690,9 +1695,7 @@ private:
     DocumentFormatStore formatStore_;
     AreaRef documentAreaRef_;
     TemplateOutput templateOutput_;
-    RowSourceLink rowSource_;
-    // True while rows are fetched from the row source.
-    bool fetchingRows_ = false;
+    DistributedRows distributedRows_;
     SheetAreaFormats areaFormats_;
     PlacedDrawings drawings_;
     SheetAreaEdits areaEdits_;

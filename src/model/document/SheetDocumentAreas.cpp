@@ -128,7 +128,8 @@ void SheetDocument::getAreaBounds(const AreaRef& area, bool vertical, core::Rect
                              core::Rect& outFromStart)
 {
     if (area.kind() > AreaKind::Rectangle) return;
-    const AreaBounds bounds = tabra::getAreaBounds(area, vertical, SheetExtent{usedRowCount_, widestColumnCount(), ownerColumnCount(area)});
+    const AreaBounds bounds = tabra::getAreaBounds(
+        area, vertical, SheetExtent{rows_.usedRowCount(), widestColumnCount(), ownerColumnCount(area)});
     outArea = bounds.area;
     outAfter = bounds.after;
     outFromStart = bounds.fromStart;

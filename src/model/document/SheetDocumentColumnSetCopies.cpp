@@ -94,14 +94,14 @@ void SheetDocument::copyColumnSetFromDocument(ColumnSet* destination, ColumnSet*
 void SheetDocument::checkRowsToAssign(const AreaRef& rows, bool toDefault)
 {
     // Every row of the span gets an entry of its own unless it goes back to the default set.
-    const RowSpan span = assignedRows(rows, usedRowCount_);
+    const RowSpan span = assignedRows(rows, rows_.usedRowCount());
     if (!toDefault) checkLinesPerEdit(span.last - span.first + 1, u"rows");
 }
 
 void SheetDocument::assignColumnSetToRows(ColumnSet* set, const AreaRef& rows)
 {
     core::ComPtr<ColumnSet> target(&setOrDefault(set));
-    const RowSpan span = assignedRows(rows, usedRowCount_);
+    const RowSpan span = assignedRows(rows, rows_.usedRowCount());
     const bool toDefault = target == sheetSets_.defaultSet();
     checkRowsToAssign(rows, toDefault);
     markChanged(kMarkChanged);
@@ -131,7 +131,8 @@ void SheetDocument::assignColumnSetToRows(ColumnSet* set, const AreaRef& rows)
     for (const auto& [identity, old] : oldSets) {
         moveWholeColumnMerges(*old, *target);
         const RowFilter usesOld(sheetSets_.rowMap(), old.get(), sheetSets_.defaultSet().get());
-        if (old != sheetSets_.defaultSet() && !usesOld.anyIn(0, int64_t{usedRowCount_} - 1)) unused.push_back(old.get());
+        if (old != sheetSets_.defaultSet() && !usesOld.anyIn(0, int64_t{rows_.usedRowCount()} - 1))
+            unused.push_back(old.get());
     }
     removeColumnGroupsOf(unused);
 

@@ -82,7 +82,7 @@ std::pair<uint32_t, int32_t> SheetDocument::getTableSize()
 
 void SheetDocument::getTableDimensions(TableDimensions& out)
 {
-    out.rows = usedRowCount_;
+    out.rows = rows_.usedRowCount();
     out.sets.clear();
     for (ColumnSet* set : getColumnSetSummary().sets) out.sets.push_back({set->getUuid(), set->getColumnCount()});
 }

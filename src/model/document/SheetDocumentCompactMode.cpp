@@ -119,9 +119,9 @@ void SheetDocument::markCompactCells(bool on)
         setAreaHorizontalStretch(whole, false);
         return;
     }
-    if (usedRowCount_ <= 0) return;
+    if (rows_.usedRowCount() <= 0) return;
     // Rows share their column sets: each set of the used rows is changed once.
-    const auto sets = columnSetsOfRows(0, usedRowCount_ - 1);
+    const auto sets = columnSetsOfRows(0, rows_.usedRowCount() - 1);
     for (const auto& [identity, set] : sets) checkLinesPerEdit(set->getColumnCount(), u"columns");
     for (const auto& [identity, set] : sets) {
         const int32_t count = set->getColumnCount();

@@ -30,7 +30,7 @@ int32_t SheetDocument::measureColumnContentWidth(int32_t row, int32_t column)
     int32_t widest = 0;
     // Rows that do not exist have no cells to measure.
     const RowMap& rows = rows_.rowMap();
-    for (auto it = rows.lower_bound(0); it != rows.end() && it->first < usedRowCount_; ++it)
+    for (auto it = rows.lower_bound(0); it != rows.end() && it->first < rows_.usedRowCount(); ++it)
         if (sameSet.counts(it->first)) widest = std::max(widest, measureCellContentWidth(it->first, column, *context));
     return widest;
 }

@@ -31,7 +31,7 @@ core::ComPtr<IDocumentHolder> SheetDocument::createHolder()
     return holder;
 }
 
-core::ComPtr<ILinkFactory> SheetDocument::getLinkFactory() { return rowSource_.linkFactory(); }
+core::ComPtr<ILinkFactory> SheetDocument::getLinkFactory() { return distributedRows_.linkFactory(); }
 
 void SheetDocument::setCurrentPosition(int32_t position) { changes_.setCurrentPosition(position); }
 

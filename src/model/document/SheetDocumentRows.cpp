@@ -3,7 +3,6 @@
 
 #include "core/Exception.h"
 #include "core/Utf.h"
-#include "model/common/Saturate.h"
 #include "model/content/FormatPairView.h"
 #include "model/document/SheetDocument.h"
 #include "model/format/CellFormatRef.h"
@@ -12,10 +11,7 @@ namespace tabra {
 
 void SheetDocument::coverRow(int32_t row)
 {
-    // The count stops at the largest i32: the last row number has no count after it.
-    const int32_t count = saturatingAdd(row, 1);
-    if (count <= usedRowCount_) return;
-    usedRowCount_ = count;
+    if (!rows_.coverRow(row)) return;
     countLayoutChange();
     markChanged(kMarkChanged);
 }
@@ -35,31 +31,13 @@ int64_t* SheetDocument::getOrAddRow(int32_t row)
     int64_t* formatIndex = rows_.getOrAddRow(row, created);
     if (!created) return formatIndex;
     coverRow(row);
-    // A row made while a row source is attached is never fetched from it.
-    if (rowSource_.isDistributed() && !changes_.isEverythingChanged() && !rows_.findCells(row)) rows_.addCells(row);
+    distributedRows_.keepNewRow(row);
     return formatIndex;
 }
 
 bool SheetDocument::getRowCells(int32_t row, CellVector*& out)
 {
-    return getRowCellsImpl(row, out, false);
-}
-
-bool SheetDocument::getRowCellsImpl(int32_t row, CellVector*& out, bool loadAll)
-{
-    if (!rows_.findRow(row)) return false;
-    CellVector* cells = rows_.findCells(row);
-    // A source that reads the document while it serves a fetch gets the rows in memory only:
-    // fetching again from inside would not end.
-    if (!cells && !fetchingRows_ && rowsComeFromSource(row)) {
-        fetchingRows_ = true;
-        struct Fetching {
-            bool& flag;
-            ~Fetching() { flag = false; }
-        } fetching{fetchingRows_};
-        fetchRows(row, loadAll);
-        cells = rows_.findCells(row);
-    }
+    CellVector* cells = distributedRows_.cells(row);
     if (!cells) return false;
     out = cells;
     return true;
@@ -156,33 +134,14 @@ void SheetDocument::setUsedRowCount(int32_t count)
 {
     if (count < 0) return;
     markChanged(kMarkChanged);
-    if (count == usedRowCount_) return;
+    if (count == rows_.usedRowCount()) return;
     countLayoutChange();
-    usedRowCount_ = count;
-}
-
-int32_t SheetDocument::loadAllRows()
-{
-    // Only rows that exist without cells in memory can be fetched, so the walk goes from one such
-    // row to the next instead of over every row number below the count (which may be huge). The
-    // count is read again after every fetch.
-    int32_t count = getUsedRowCount();
-    const RowMap& rowMap = rows_.rowMap();
-    for (auto it = rowMap.begin(); it != rowMap.end() && it->first < count; count = getUsedRowCount()) {
-        const int32_t row = it->first;
-        if (!rows_.findCells(row)) {
-            CellVector* cells = nullptr;
-            getRowCellsImpl(row, cells, true);
-        }
-        if (row == INT32_MAX) break;
-        it = rowMap.lower_bound(row + 1);
-    }
-    return count;
+    rows_.setUsedRowCount(count);
 }
 
 void SheetDocument::setShiftedRowCount(int32_t count)
 {
-    usedRowCount_ = count;
+    rows_.setUsedRowCount(count);
     countLayoutChange();
 }
 

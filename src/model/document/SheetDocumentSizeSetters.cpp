@@ -106,7 +106,7 @@ void SheetDocument::setAreaRowHeight(const AreaRef& area, bool autoHeight, uint3
         // The rows of another column set: those that existing rows and set entries name.
         std::vector<int32_t> rows;
         for (const auto& [row, set] : sheetSets_.rowMap())
-            if (set == owner && row >= 0 && row < usedRowCount_) rows.push_back(row);
+            if (set == owner && row >= 0 && row < rows_.usedRowCount()) rows.push_back(row);
         // Automatic heights that keep the rows' magnitudes or are 0 only reach rows that exist.
         const bool existingOnly = autoHeight && (keepHeights || height == 0);
         for (int32_t row : rows) {

@@ -128,7 +128,7 @@ int32_t SheetDocument::getAreaRowHeight(const AreaRef& area, bool& isDefault, bo
     isDefault = true;
     mixed = false;
     int64_t first = 0;
-    int64_t last = int64_t{usedRowCount_} - 1;
+    int64_t last = int64_t{rows_.usedRowCount()} - 1;
     if (area.kind() == AreaKind::Rows || area.kind() == AreaKind::Rectangle) {
         first = std::min(area.top(), area.bottom());
         last = std::max(area.top(), area.bottom());

@@ -44,7 +44,6 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     sheetSets_.replaceDefaultSet(defaultSet);
     read.sheetSets_.replaceDefaultSet(ColumnSet::create());
     std::swap(rows_, read.rows_);
-    usedRowCount_ = read.usedRowCount_;
     std::swap(groups_.trees(), read.groups_.trees());
     read.print_.setup().setOutputMode(print_.setup().outputMode());
     std::swap(print_.setup(), read.print_.setup());

@@ -54,13 +54,14 @@ constexpr size_t kRangesPerWorker = 2;
 void SheetDocument::writeTabSeparatedText(const PieceSink& sink, bool crLf)
 {
     const std::u16string_view lineEnd = crLf ? u"\r\n" : u"\n";
-    if (usedRowCount_ > 0 && uint64_t(usedRowCount_ - 1) * lineEnd.size() > kMaxTabSeparatedTextLength)
-        refuseTabSeparatedTextLength(uint64_t(usedRowCount_ - 1) * lineEnd.size(), kMaxTabSeparatedTextLength);
+    if (rows_.usedRowCount() > 0 && uint64_t(rows_.usedRowCount() - 1) * lineEnd.size() > kMaxTabSeparatedTextLength)
+        refuseTabSeparatedTextLength(uint64_t(rows_.usedRowCount() - 1) * lineEnd.size(), kMaxTabSeparatedTextLength);
     // Rows that come from the row source are fetched as they are reached, on this thread; rows in
     // memory are read from their entries, on worker threads (a text of one range
     // is made on this thread).
-    const bool fromSource = rowSource_.isDistributed() && !changes_.isEverythingChanged();
-    const size_t threads = fromSource || usedRowCount_ <= kRangeRows ? 1 : size_t(core::settings().effectiveTextExportThreads());
+    const bool fromSource = distributedRows_.rowsAtSource();
+    const size_t threads =
+        fromSource || rows_.usedRowCount() <= kRangeRows ? 1 : size_t(core::settings().effectiveTextExportThreads());
     const RowMap& rowMap = rows_.rowMap();
     TabSeparatedRowSource source{rowMap, sheetSets_};
     if (fromSource) {
@@ -74,12 +75,12 @@ void SheetDocument::writeTabSeparatedText(const PieceSink& sink, bool crLf)
     // The next range of rows: kRangeRows rows, or the rows up to the next that exists.
     int32_t nextRow = 0;
     const auto nextRange = [&](TabSeparatedRowRange& range) {
-        if (nextRow >= usedRowCount_) return false;
+        if (nextRow >= rows_.usedRowCount()) return false;
         range.from = nextRow;
         const auto next = rowMap.lower_bound(nextRow);
-        const int32_t firstExisting = next == rowMap.end() ? usedRowCount_ : next->first;
+        const int32_t firstExisting = next == rowMap.end() ? rows_.usedRowCount() : next->first;
         const int32_t end = firstExisting > nextRow ? firstExisting : int32_t(std::min<int64_t>(int64_t{nextRow} + kRangeRows, INT32_MAX));
-        range.to = std::min(end, usedRowCount_);
+        range.to = std::min(end, rows_.usedRowCount());
         nextRow = range.to;
         return true;
     };

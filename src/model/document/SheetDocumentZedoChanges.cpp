@@ -206,7 +206,7 @@ void SheetDocument::applyChanges(ITabraDocument* part, std::u16string_view partN
     for (ChangedCell& changed : cells) {
         CellVector* vector = rows_.findCells(changed.row);
         if (!vector) {
-            if (rowsComeFromSource(changed.row)) continue;
+            if (distributedRows_.comesFromSource(changed.row)) continue;
             vector = &rows_.addCells(changed.row);
         }
         if (isEmptyContent(changed.content))

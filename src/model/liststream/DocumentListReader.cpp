@@ -115,7 +115,7 @@ StreamedDocumentLinks DocumentListReader::read(int nesting)
     readPageParts();
     readRows();
     document_.sheetSets_.defaultSet()->load(context_);
-    document_.usedRowCount_ = std::max(in_.getInt(), 0);
+    document_.rows_.setUsedRowCount(std::max(in_.getInt(), 0));
     readColumnSets();
     readDrawings();
     readGroups();

@@ -108,7 +108,7 @@ void DocumentListWriter::writeColumnSets()
 {
     SheetColumnSets& sheetSets = document_.sheetSets_;
     sheetSets.defaultSet()->save(context_);
-    out_.putInt(document_.usedRowCount_);
+    out_.putInt(document_.rows_.usedRowCount());
 
     for (const auto& [row, set] : sheetSets.rowMap())
         if (set && positionOf(set.get()) < 0) sets_.push_back(set);

@@ -1,8 +1,8 @@
 #pragma once
 // A document's link to its row source (model/sheet/RowSource.h): the provider it fetches rows
 // from, the link factory that keeps distributed documents by key, the document's key at the
-// source, and whether the source takes part in tracking changes. The document owns one; what it
-// fetches and how it stores the rows is the document's.
+// source, and whether the source takes part in tracking changes. The rows of a distributed
+// document (DistributedRows) own one and fetch through it.
 #include "core/Com.h"
 #include "model/interface/ITabraDocumentTypes.h"
 #include "model/sheet/RowSource.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
+
+#include "model/common/Saturate.h"
 
 namespace tabra {
 
@@ -155,7 +158,8 @@ RowMap::iterator findInMap(RowMap& map, int32_t row) noexcept
 
 RowStorage::RowStorage() noexcept : stamp_(newStamp()) {}
 
-RowStorage::RowStorage(RowStorage&& other) noexcept : rows_(std::move(other.rows_)), stamp_(newStamp())
+RowStorage::RowStorage(RowStorage&& other) noexcept
+    : rows_(std::move(other.rows_)), stamp_(newStamp()), usedRowCount_(std::exchange(other.usedRowCount_, 0))
 {
     other.restamp();
 }
@@ -163,6 +167,7 @@ RowStorage::RowStorage(RowStorage&& other) noexcept : rows_(std::move(other.rows
 RowStorage& RowStorage::operator=(RowStorage&& other) noexcept
 {
     rows_ = std::move(other.rows_);
+    usedRowCount_ = std::exchange(other.usedRowCount_, 0);
     restamp();
     other.restamp();
     return *this;
@@ -233,6 +238,14 @@ void RowStorage::clear() noexcept
 {
     restamp();
     rows_.clear();
+}
+
+bool RowStorage::coverRow(int32_t row) noexcept
+{
+    const int32_t count = saturatingAdd(row, 1);
+    if (count <= usedRowCount_) return false;
+    usedRowCount_ = count;
+    return true;
 }
 
 std::vector<int32_t> RowStorage::collectFetchBatch(int32_t r, size_t batchSize, bool loadAll, const IsHiddenRow& isHidden) const

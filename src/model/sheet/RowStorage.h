@@ -2,7 +2,9 @@
 // The sheet's rows and cells: which rows exist, each as one entry of the row map with its row
 // format index and, while its cells are in memory, its vector of cell records sorted by column.
 // A row that exists may have no cell vector: it never had cells, or it lives at the row source
-// and was not fetched yet. The storage also chooses which rows a fetch from the row source takes.
+// and was not fetched yet. The storage also keeps the used row count (the rows the sheet counts,
+// which may reach past the last row that exists) and chooses which rows a fetch from the row
+// source takes.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -105,7 +107,7 @@ public:
     ~RowStorage() = default;
     RowStorage(const RowStorage&) = delete;
     RowStorage& operator=(const RowStorage&) = delete;
-    // Both sides are stamped anew.
+    // Both sides are stamped anew; the used row count goes with the rows, the other is left with 0.
     RowStorage(RowStorage&& other) noexcept;
     RowStorage& operator=(RowStorage&& other) noexcept;
 
@@ -127,7 +129,15 @@ public:
     CellVector& addCells(int32_t row);
     // Removes the row and its cells; the cells that were removed (none when none).
     OptionalCellVector eraseRow(int32_t row);
+    // Removes every row; the used row count stays.
     void clear() noexcept;
+
+    // The used row count, never negative: 0 for a new storage, set by the document.
+    int32_t usedRowCount() const noexcept { return usedRowCount_; }
+    void setUsedRowCount(int32_t count) noexcept { usedRowCount_ = count; }
+    // Grows the used row count to row + 1 when it is below (the count stops at the largest i32:
+    // the last row number has no count after it); whether it grew.
+    bool coverRow(int32_t row) noexcept;
 
     // Whether a row is hidden by its row format.
     using IsHiddenRow = std::function<bool(int64_t rowFormatIndex)>;
@@ -144,6 +154,7 @@ private:
 
     RowMap rows_;
     std::atomic<uint64_t> stamp_;
+    int32_t usedRowCount_ = 0;
 };
 
 }  // namespace tabra

@@ -312,7 +312,7 @@ void ZedoDocumentReader::readNumber(std::u16string_view name)
     } else if (name == u"height") {
         const int32_t height = readPosition(reader_);
         checkLine(name, height, kMaxRowIndex + int64_t{1});
-        d.usedRowCount_ = height;
+        d.rows_.setUsedRowCount(height);
     } else if (name == u"nextInsertionRow") {
         d.settings_.nextInsertionRow = readInt32(reader_);
     } else if (name == u"nextInsertionCol") {

@@ -184,7 +184,7 @@ void ZedoDocumentWriter::writeSheetFlags()
     if (d.areaFormats_.defaultIndex() != 0)
         writeNumberElement(writer_, u"defaultFormatIndex",
                            core::Numeric(pools_.format(static_cast<uint64_t>(d.areaFormats_.defaultIndex()))));
-    if (d.usedRowCount_ != 0) writeNumberElement(writer_, u"height", core::Numeric(d.usedRowCount_));
+    if (d.rows_.usedRowCount() != 0) writeNumberElement(writer_, u"height", core::Numeric(d.rows_.usedRowCount()));
 }
 
 void ZedoDocumentWriter::writeGroups()
@@ -196,7 +196,7 @@ void ZedoDocumentWriter::writeGroups()
         for (const RefPtr<GroupNode>& node : rowGroups) levels = std::max(levels, node->level + 1);
         writeNumberElement(writer_, u"vgLevels", core::Numeric(levels));
     }
-    if (options_.allRows) writeNumberElement(writer_, u"vgRows", core::Numeric(d.usedRowCount_));
+    if (options_.allRows) writeNumberElement(writer_, u"vgRows", core::Numeric(d.rows_.usedRowCount()));
     for (const bool rows : {true, false}) {
         for (const RefPtr<GroupNode>& node : (rows ? d.groups_.trees().rows() : d.groups_.trees().columns()).nodes()) {
             startElement(writer_, rows ? u"vg" : u"hg");

@@ -343,6 +343,35 @@ TEST(RowStorageTest, AddingCellsToAMissingRowMakesTheRow)
     EXPECT_EQ(&storage.addCells(7), &cells);
 }
 
+TEST(RowStorageTest, TheUsedRowCountCoversRowsAndGoesWithTheRows)
+{
+    RowStorage storage;
+    EXPECT_EQ(storage.usedRowCount(), 0);
+    EXPECT_TRUE(storage.coverRow(9));
+    EXPECT_EQ(storage.usedRowCount(), 10);
+    EXPECT_FALSE(storage.coverRow(3));
+    EXPECT_EQ(storage.usedRowCount(), 10);
+    // The last row number has no count after it.
+    EXPECT_TRUE(storage.coverRow(INT32_MAX));
+    EXPECT_EQ(storage.usedRowCount(), INT32_MAX);
+    EXPECT_FALSE(storage.coverRow(INT32_MAX));
+    // Removing the rows leaves the count; a move takes it with the rows.
+    storage.addCells(4);
+    storage.clear();
+    EXPECT_EQ(storage.usedRowCount(), INT32_MAX);
+    storage.addCells(5);
+    RowStorage moved(std::move(storage));
+    EXPECT_EQ(moved.usedRowCount(), INT32_MAX);
+    ASSERT_NE(moved.findCells(5), nullptr);
+    RowStorage other;
+    other.setUsedRowCount(3);
+    std::swap(moved, other);
+    EXPECT_EQ(moved.usedRowCount(), 3);
+    EXPECT_EQ(moved.findRow(5), nullptr);
+    EXPECT_EQ(other.usedRowCount(), INT32_MAX);
+    EXPECT_NE(other.findCells(5), nullptr);
+}
+
 // Every kind of change, at the ends and in the middle, in one long run checked after each step
 // against a plain model of the rows: whether each row exists, its format index and which cells
 // it holds (none, or the columns of its vector, which may be empty). The rows looked up are
