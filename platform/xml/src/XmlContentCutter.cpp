@@ -1,5 +1,7 @@
 #include "XmlContentCutter.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -19,12 +21,19 @@ constexpr size_t kNone = std::string::npos;
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// The first place of text in bytes from from on, or kNone.
+// The first place of text (a tag's beginning) in bytes from from on, or kNone. Markup has a '<'
+// every few bytes and many tags that begin alike: the first byte is looked for and the rest
+// compared, which costs less at each of them than a search set up anew.
 size_t find_text(const std::string& bytes, std::string_view text, size_t from)
 {
-    if (from >= bytes.size()) return kNone;
-    const void* found = memmem(bytes.data() + from, bytes.size() - from, text.data(), text.size());
-    return found ? static_cast<size_t>(static_cast<const char*>(found) - bytes.data()) : kNone;
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* at = bytes.data() + std::min(from, bytes.size()); end - at >= static_cast<ptrdiff_t>(text.size());
+         ++at) {
+        at = static_cast<const char*>(memchr(at, text.front(), static_cast<size_t>(end - at) - text.size() + 1));
+        if (!at) return kNone;
+        if (memcmp(at, text.data(), text.size()) == 0) return static_cast<size_t>(at - bytes.data());
+    }
+    return kNone;
 }
 
 }  // namespace

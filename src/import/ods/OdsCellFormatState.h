@@ -70,8 +70,9 @@ struct OdsCellFormatState {
     uint32_t graphicFlags = 0;
     // The cell's value as a text, by its value type, which the map conditions compare.
     std::u16string content;
-    // Set when a data style's own parts gave the cell its format string.
-    bool dataStyleFormatUsed = false;
+    // A style on the way had a map whose condition may have compared the content: the format
+    // holds for this content only.
+    bool contentCompared = false;
     // A style's paragraph properties asked for the alignment the value type implies; it is set,
     // if nothing else decides the alignment, once the style and its parents are applied.
     bool valueTypeAlignmentDue = false;

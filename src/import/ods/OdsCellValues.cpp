@@ -7,6 +7,7 @@
 #include "core/LocalWString.h"
 #include "core/TypeIds.h"
 #include "core/Value.h"
+#include "import/ods/OdsCellFormatCache.h"
 #include "import/ods/OdsCellFormatState.h"
 #include "import/ods/OdsCells.h"
 #include "import/ods/OdsErrors.h"
@@ -19,8 +20,8 @@
 #include "import/ods/OdsValueParsers.h"
 #include "import/ods/drawings/OdsCommentBoxes.h"
 #include "model/content/ContentRecord.h"
-#include "model/content/TextSlabs.h"
 #include "model/content/NoteObject.h"
+#include "model/content/TextSlabs.h"
 #include "model/excel/NumberCells.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
@@ -104,7 +105,7 @@ struct CellWriting {
     core::LocalWString local;
 };
 
-// The working format of one column of the cell, its styles applied.
+// The working format of one column of the cell, its styles applied and its font added.
 OdsCellFormatState formatOfColumn(OdsTableState& state, const CellWriting& writing, std::u16string_view columnStyle)
 {
     const OdsStyleTables& styles = *state.context.styles;
@@ -128,19 +129,51 @@ OdsCellFormatState formatOfColumn(OdsTableState& state, const CellWriting& writi
     return format;
 }
 
-std::u16string formatStringOf(OdsTableState& state, const CellWriting& writing, OdsCellFormatState& format,
-                              std::u16string_view columnStyle)
+// The format one column of the cell takes from its styles: kept for cells of the same styles,
+// worked out for this cell alone when a map compared its content. The document's fonts and
+// formats hold one entry per value, so a kept format gives what working it out again would.
+// alone: where a format that is not kept is held.
+OdsStyledFormat& styledFormatOf(OdsTableState& state, const CellWriting& writing, std::u16string_view columnStyle,
+                                OdsStyledFormat& alone)
+{
+    OdsCellFormatCache& cache = state.context.cellFormats;
+    const OdsCellRecord& cell = writing.cell;
+    OdsCellStyleNames names{cell.attributes.valueType, cell.attributes.styleName, writing.row.defaultCellStyleName,
+                            columnStyle};
+    if (!cell.paragraphs.empty()) {
+        const OdsParagraphRecord& first = *cell.paragraphs.front();
+        names.paragraphs = true;
+        names.paragraphStyle = first.styleName;
+        if (!first.spans.empty()) {
+            names.spans = true;
+            names.spanStyle = first.spans.front().styleName;
+        }
+    }
+    if (OdsStyledFormat* kept = cache.find(names)) return *kept;
+    OdsCellFormatState format = formatOfColumn(state, writing, columnStyle);
+    if (!format.contentCompared)
+        if (OdsStyledFormat* kept = cache.keep(format.format)) return *kept;
+    alone.format = std::move(format.format);
+    return alone;
+}
+
+std::u16string formatStringOf(OdsTableState& state, const CellWriting& writing, std::u16string_view columnStyle)
 {
     const OdsStyleTables& styles = *state.context.styles;
     ITabraDocument& document = *state.context.document;
     const OdsCellAttributes& attributes = writing.cell.attributes;
+    const std::u16string_view content = writing.values.content;
     std::u16string formatString;
+    bool dataStyleFormatUsed = false;
     if (!attributes.styleName.empty())
-        formatStringForCell(formatString, format, styles, attributes.valueType, attributes.styleName, document);
+        dataStyleFormatUsed =
+            formatStringForCell(formatString, content, styles, attributes.valueType, attributes.styleName, document);
     else if (!columnStyle.empty())
-        formatStringForCell(formatString, format, styles, attributes.valueType, columnStyle, document);
-    if (!format.dataStyleFormatUsed)
-        formatStringForCell(formatString, format, styles, attributes.valueType, writing.row.defaultCellStyleName, document);
+        dataStyleFormatUsed =
+            formatStringForCell(formatString, content, styles, attributes.valueType, columnStyle, document);
+    if (!dataStyleFormatUsed)
+        formatStringForCell(formatString, content, styles, attributes.valueType, writing.row.defaultCellStyleName,
+                            document);
     return formatString;
 }
 
@@ -166,12 +199,19 @@ void writeColumn(OdsTableState& state, CellWriting& writing, std::u16string_view
 {
     OdsImportContext& context = state.context;
     ITabraDocument& document = *context.document;
-    OdsCellFormatState format = formatOfColumn(state, writing, columnStyle);
+    OdsStyledFormat alone;
+    OdsStyledFormat& styled = styledFormatOf(state, writing, columnStyle, alone);
     const bool typedValue = writing.valueMode && writing.values.value;
-    const std::u16string formatString = typedValue ? formatStringOf(state, writing, format, columnStyle) : std::u16string();
-    const CellFormat cellFormat =
-        typedValue ? excel::typedNumberFormat(document, context.texts, {*writing.values.value, formatString, -1}, format.format) : format.format;
-    const int32_t formatIndex = document.addFormat(cellFormat);
+    CellFormat cellFormat;
+    int32_t formatIndex = styled.formatIndex;
+    if (typedValue) {
+        const std::u16string formatString = formatStringOf(state, writing, columnStyle);
+        cellFormat =
+            excel::typedNumberFormat(document, context.texts, {*writing.values.value, formatString, -1}, styled.format);
+        formatIndex = document.addFormat(cellFormat);
+    } else if (formatIndex < 0) {
+        formatIndex = styled.formatIndex = document.addFormat(styled.format);
+    }
     const CellPosition origin = context.hasSourceRange ? context.sourceRange.first : CellPosition{};
     const int32_t column = state.columnPosition - origin.column;
     for (int32_t r = 0; r < writing.rows; ++r) {

@@ -104,12 +104,15 @@ void OdsImporter::readContentXml(const OdsPackage& package, ITabraDocument& docu
     excel::XmlPartReader part = openRequiredPart(package, kContentPart);
     expectRoot(part, u"document-content");
     while (part.next() && !part.isEnd(u"document-content")) {
-        if (part.isStart(u"automatic-styles"))
+        if (part.isStart(u"automatic-styles")) {
+            // Formats kept for cells of a body before these styles no longer hold.
+            context_.cellFormats.clear();
             readAutomaticStyles(part, styles_, document);
-        else if (part.isStart(u"body"))
+        } else if (part.isStart(u"body")) {
             readBody(part, document);
-        else if (part.isStart())
+        } else if (part.isStart()) {
             part.skip();
+        }
     }
     part.finish();
 }

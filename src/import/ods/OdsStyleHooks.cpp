@@ -70,13 +70,13 @@ void applyTextStyle(OdsCellFormatState& state, const OdsStyleTables& tables, std
     tabra::ods::applyTextStyle(tables, styleName, state);
 }
 
-void formatStringForCell(std::u16string& formatString, OdsCellFormatState& state, const OdsStyleTables& tables,
+bool formatStringForCell(std::u16string& formatString, std::u16string_view content, const OdsStyleTables& tables,
                          std::u16string_view valueType, std::u16string_view styleName, ITabraDocument&)
 {
     const OdsStyleRecord* style = tables.findStyleIfAny(styleName);
     const std::u16string* dataStyleName = style && !style->dataStyleName.empty() ? &style->dataStyleName : nullptr;
-    const OdsFormatCell cell{valueType, state.content, styleName, dataStyleName};
-    if (appendCellFormatString(tables.dataStyles(), cell, formatString)) state.dataStyleFormatUsed = true;
+    const OdsFormatCell cell{valueType, content, styleName, dataStyleName};
+    return appendCellFormatString(tables.dataStyles(), cell, formatString);
 }
 
 }  // namespace tabra::ods

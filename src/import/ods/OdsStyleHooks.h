@@ -53,8 +53,10 @@ void applyDefaultStyle(OdsCellFormatState& state, const OdsStyleTables& tables, 
 // A paragraph or span style's text properties applied to the cell's font and colour.
 void applyTextStyle(OdsCellFormatState& state, const OdsStyleTables& tables, std::u16string_view styleName,
                     ITabraDocument& document);
-// Appends the document format string that the style's data style gives a value of the type.
-void formatStringForCell(std::u16string& formatString, OdsCellFormatState& state, const OdsStyleTables& tables,
+// Appends the document format string that the style's data style gives a value of the type and
+// content (the cell's value as a text, as the map conditions compare it); true when the data
+// style's own parts gave it.
+bool formatStringForCell(std::u16string& formatString, std::u16string_view content, const OdsStyleTables& tables,
                          std::u16string_view valueType, std::u16string_view styleName, ITabraDocument& document);
 
 }  // namespace tabra::ods

@@ -1,5 +1,6 @@
 #include "import/ods/OdsSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +32,14 @@ int32_t millimetresTo288ths(double millimetres) noexcept { return roundLength(mi
 
 int32_t repeatCount(std::u16string_view text, int32_t limit) noexcept
 {
+    // Most counts are absent or a few digits: those are read without a decimal number.
+    constexpr size_t kPlainDigits = 9;
+    if (text.size() <= kPlainDigits &&
+        std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+        int32_t count = 0;
+        for (const char16_t digit : text) count = count * 10 + (digit - u'0');
+        return count < 1 ? 1 : std::min(count, limit);
+    }
     core::Numeric count;
     core::Numeric::parsePrefix(text, count);
     if (count < core::Numeric(1)) return 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Com.h"
+#include "import/ods/OdsCellFormatCache.h"
 #include "import/ods/OdsRecords.h"
 #include "import/ods/OdsValueParsers.h"
 #include "import/ods/drawings/OdsCommentBoxes.h"
@@ -51,6 +52,7 @@ struct OdsImportContext {
     uint32_t tablesWithContent = 0;  // by the pre-scan
     int32_t defaultColumnWidth = 0;  // eighths of a character
     int64_t cellsWritten = 0;        // by all tables, against kMaxCellsPerPackage
+    OdsCellFormatCache cellFormats;  // what the cells' styles give, by their names
     // The cells' texts: short ones carved one after another, and repeated ones shared.
     TextSlabSource textSlabs;
     RepeatedTexts repeatedTexts;

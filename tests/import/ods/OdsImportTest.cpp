@@ -7,6 +7,8 @@
 #include "core/LocalWString.h"
 #include "import/ods/OdsImportFixture.h"
 #include "model/content/ContentRecord.h"
+#include "model/content/FormatPairView.h"
+#include "model/format/CellFormatProperties.h"
 #include "model/sheet/RowStorage.h"
 #include "support/HeldText.h"
 
@@ -274,6 +276,58 @@ TEST_F(OdsImportTest, APasteTakesTheCellsOfItsRangeToTheDocumentsFirstCellAndKee
     importer.setSourceRange(u"T.C2:D3");
     importer.import(*stream, *document);
     EXPECT_EQ(text(), "c1\td1\tkept\tkept\nc2\td2\t\t");
+}
+
+// Cells of one style share its format, but a style or data style whose map compares the content
+// gives each cell the format of its own value, in any order of the cells.
+TEST_F(OdsImportTest, AStyleMapGivesEachCellTheFormatOfItsOwnValue)
+{
+    const std::string styles =
+        "<office:automatic-styles>"
+        "<number:number-style style:name=\"N0red\"><number:number/><style:text-properties "
+        "fo:color=\"#FF0000\"/></number:number-style>"
+        "<number:number-style style:name=\"N0\"><number:number/><style:text-properties fo:color=\"#0000FF\"/>"
+        "<style:map style:condition=\"value()&lt;0\" style:apply-style-name=\"N0red\"/></number:number-style>"
+        "<style:style style:name=\"neg\" style:family=\"table-cell\"><style:table-cell-properties "
+        "fo:background-color=\"#FF0000\"/></style:style>"
+        "<style:style style:name=\"mapped\" style:family=\"table-cell\"><style:table-cell-properties "
+        "fo:background-color=\"#FFFFFF\"/>"
+        "<style:map style:condition=\"cell-content()&lt;0\" style:apply-style-name=\"neg\"/></style:style>"
+        "<style:style style:name=\"numbered\" style:family=\"table-cell\" style:data-style-name=\"N0\"/>"
+        "</office:automatic-styles>";
+    const auto styled = [](const char* style, int value) {
+        return "<table:table-cell table:style-name=\"" + std::string(style) +
+               "\" office:value-type=\"float\" office:value=\"" + std::to_string(value) + "\"><text:p>" +
+               std::to_string(value) + "</text:p></table:table-cell>";
+    };
+    const int values[] = {-1, 2, 3, -4, 5, -6};
+    std::string rows;
+    for (const int value : values)
+        rows += "<table:table-row>" + styled("mapped", value) + styled("numbered", value) + "</table:table-row>";
+    std::string content = contentOf(tableOf("T", rows));
+    content.insert(content.find("<office:body>"), styles);
+    content.insert(content.find("office:version="),
+                   "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+                   "xmlns:number=\"urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0\" ");
+    for (const uint64_t mode : {0u, 1u}) {
+        SetUp();
+        importParts(packageOf(content), mode);
+        const auto property = [&](int32_t row, int32_t column, int which) {
+            FormatPairView view;
+            EXPECT_TRUE(document->findCell(row, column, view)) << row << " " << column;
+            EXPECT_NE(view.second(), nullptr);
+            return view.second() ? view.second()->findProperty(which) : std::nullopt;
+        };
+        ASSERT_TRUE(property(0, 0, kPropBackColor).has_value());
+        ASSERT_TRUE(property(0, 1, kPropTextColor).has_value());
+        EXPECT_NE(property(0, 0, kPropBackColor), property(1, 0, kPropBackColor));
+        EXPECT_NE(property(0, 1, kPropTextColor), property(1, 1, kPropTextColor));
+        for (int32_t row = 1; row < int32_t(std::size(values)); ++row) {
+            const int32_t like = values[row] < 0 ? 0 : 1;
+            EXPECT_EQ(property(row, 0, kPropBackColor), property(like, 0, kPropBackColor)) << row << " mode " << mode;
+            EXPECT_EQ(property(row, 1, kPropTextColor), property(like, 1, kPropTextColor)) << row << " mode " << mode;
+        }
+    }
 }
 
 TEST_F(OdsImportTest, CellsOfOneTextShareItAndRowsKeepNoSpareRecords)

@@ -146,7 +146,10 @@ TEST(OdsSupport, RepeatCountsAreAtLeastOneAndAtMostTheLimit)
     const struct {
         const char16_t* text;
         int32_t count;
-    } cases[] = {{u"", 1}, {u"0", 1}, {u"-5", 1}, {u"3", 3}, {u"2147483648", 100}, {u"x", 1}, {u"2.9", 2}};
+    } cases[] = {
+        {u"", 1},    {u"0", 1},     {u"-5", 1},    {u"3", 3},         {u"2147483648", 100}, {u"x", 1},
+        {u"2.9", 2}, {u"100", 100}, {u"101", 100}, {u"000000007", 7}, {u"999999999", 100},  {u"00000000003", 3},
+        {u"3x", 3}};
     for (const auto& c : cases) EXPECT_EQ(ods::repeatCount(c.text, 100), c.count) << core::utf16_to_utf8(c.text);
 }
 

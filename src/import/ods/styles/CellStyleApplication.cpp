@@ -40,13 +40,16 @@ void CellStyleApplier::applyDefaultStyle(std::u16string_view family, std::u16str
 void CellStyleApplier::applyDataStyleTextProperties(std::u16string_view name, OdsCellFormatState& state) const
 {
     if (name.empty()) return;
-    if (const OdsDataStyleRecord* dataStyle = tables_.dataStyles().resolve(name, state.content))
+    const OdsDataStyleTable& dataStyles = tables_.dataStyles();
+    if (const OdsDataStyleRecord* named = dataStyles.find(name); named && named->map) state.contentCompared = true;
+    if (const OdsDataStyleRecord* dataStyle = dataStyles.resolve(name, state.content))
         applyTextProperties(dataStyle->textProperties.get(), state);
 }
 
 bool CellStyleApplier::applyStyleChain(std::u16string_view name, std::u16string_view valueType, OdsCellFormatState& state, int mapDepth)
 {
     return forEachInParentChain(tables_, name, visited_, [&](const OdsStyleRecord& style) {
+        if (!style.maps.empty()) state.contentCompared = true;
         if (mapDepth < kMaxMapDepth)
             for (const OdsStyleMapRecord& map : style.maps)
                 if (matchCellContentCondition(map.condition, state.content))
