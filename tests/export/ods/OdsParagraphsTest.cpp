@@ -1,6 +1,6 @@
 // A cell's text as paragraphs in the part as written: one text:p per line, the spaces XML would
 // fold as text:s, tabs as text:tab, markup characters escaped and characters XML forbids
-// replaced, whether a line goes out through the writer's calls or as markup built apart.
+// replaced, lines of each kind one after the other.
 #include "export/ods/content/OdsParagraphs.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST_F(OdsParagraphsTest, LinesAreParagraphsWithTheirSpacesTabsAndCharactersKept
         {u"\uFFFD\uFFFE", "<text:p>\xEF\xBF\xBD\xEF\xBF\xBD</text:p>"},
     };
     for (const auto& entry : cases) EXPECT_EQ(cellOf({entry.text}), entry.written) << core::utf16_to_utf8(entry.text);
-    // Lines through either way one after the other.
+    // Plain lines and lines with spaces, tabs and markup characters one after the other.
     EXPECT_EQ(cellOf({u"a", u" b", u"c\td", u"e&f"}),
               "<text:p>a</text:p><text:p><text:s/>b</text:p><text:p>c<text:tab/>d</text:p><text:p>e&amp;f</text:p>");
 }

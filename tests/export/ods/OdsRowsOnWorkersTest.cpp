@@ -1,8 +1,9 @@
-// A tall sheet whose spans are collected and whose row heights are measured range by range on
-// worker threads gives the package that one thread gives, byte for byte: merged areas near the
-// seams between ranges (which move the seams past them), texts running right over empty
-// neighbours at and near them, right-aligned texts, centred titles and rows of two lines. odfpy reads the spans at the
-// seams as the document has them.
+// A tall sheet whose spans are collected, whose row heights are measured and whose table rows are
+// made range by range on worker threads gives the package that one thread gives, byte for byte:
+// merged areas near the seams between ranges (which move the seams past them), texts running
+// right over empty neighbours at and near them, right-aligned texts, centred titles, rows of two
+// lines, styles first used far down, an outline group, and a comment and a shape in cells of
+// ranges made on workers. odfpy reads the spans at the seams as the document has them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 #include "export/xls/TallSheet.h"
 #include "export/xls/XlsWorkbookFixture.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/interface/ITabraLayouter.h"
 #include "support/Oracle.h"
 #include "support/ThreadSettingScope.h"
 
@@ -32,6 +35,17 @@ protected:
         }
         for (const int32_t row : {2049, 4094})
             setCell(row, 15, u"right text running left", {{kPropHorizontalAlignment, kAlignRight}});
+        addDrawing(kCommentDrawing, {{2, 6100, 30, 9}, {2, 6100, 240, 120}})->setCell(2, 6100);
+        addDrawing(kRectangleDrawing, {{4, 7300, 0, 0}, {5, 7302, 0, 0}});
+    }
+
+    core::ComPtr<DrawingItem> addDrawing(uint32_t kind, const CellAnchorPair& anchor)
+    {
+        core::ComPtr<DrawingItem> drawing = DrawingItem::create();
+        drawing->initialize(document.get(), kind);
+        drawing->setAnchor(cellAreaOf(anchor));
+        document->insertDrawing(drawing.get(), nullptr, false);
+        return drawing;
     }
 
     std::string packageWith(int32_t threads)

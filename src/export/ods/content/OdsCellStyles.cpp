@@ -135,20 +135,25 @@ std::u16string OdsCellStyles::keyOf(const Style& style)
     return key;
 }
 
-const std::u16string& OdsCellStyles::styleOf(ITabraDocument& document, const ZoomScale& metrics, const CellFormat& format,
-                                             const std::u16string& dataStyle, bool wrap)
+std::u16string OdsCellStyles::lookKeyOf(const CellFormat& format, bool wrap)
 {
-    FormatKey key{&document, dataStyle};
-    key.properties += wrap ? u'w' : u'-';
+    std::u16string key(1, wrap ? u'w' : u'-');
     for (const int property : kLookProperties) {
         uint32_t value = 0;
         if (!format.getProperty(property, value)) {
-            key.properties += u'\xFFFF';
+            key += u'\xFFFF';
             continue;
         }
-        key.properties += static_cast<char16_t>(value & 0xFFFF);
-        key.properties += static_cast<char16_t>(value >> 16);
+        key += static_cast<char16_t>(value & 0xFFFF);
+        key += static_cast<char16_t>(value >> 16);
     }
+    return key;
+}
+
+const std::u16string& OdsCellStyles::styleOf(ITabraDocument& document, const ZoomScale& metrics,
+                                             const CellFormat& format, const std::u16string& dataStyle, bool wrap)
+{
+    FormatKey key{&document, dataStyle + lookKeyOf(format, wrap)};
     if (const auto found = byFormat_.find(key); found != byFormat_.end()) return styles_[found->second].name;
     Style style = resolve(document, metrics, format, wrap);
     style.dataStyle = dataStyle;

@@ -25,6 +25,9 @@ public:
     const std::u16string& styleOf(ITabraDocument& document, const ZoomScale& metrics, const CellFormat& format,
                                   const std::u16string& dataStyle, bool wrap);
 
+    // The raw property values styleOf tells formats of one document apart by, with wrap.
+    static std::u16string lookKeyOf(const CellFormat& format, bool wrap);
+
     // Every style named so far; inside office:automatic-styles.
     void write(XmlWriterSlot& slot) const;
 

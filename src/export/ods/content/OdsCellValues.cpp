@@ -105,19 +105,21 @@ std::optional<std::vector<DateStylePart>> dateStyleOfText(const core::Date& date
     return parts;
 }
 
-OdsCellValues::OdsCellValues(ITabraDocument& document, OdsDataStyles& styles)
-    : document_(document), styles_(styles), compatibilityVersion_(getCompatibilityVersion())
+OdsCellValues::OdsCellValues(ITabraDocument& document)
+    : document_(document), separators_(excel::NumberTextSeparators::ofCallingThread()),
+      compatibilityVersion_(getCompatibilityVersion())
 {
 }
 
-std::optional<OdsCellValue> OdsCellValues::numberOf(const CellFormat& format, std::u16string_view text)
+std::optional<OdsCellValue> OdsCellValues::numberOf(const CellFormat& format, std::u16string_view text) const
 {
-    const excel::ShownNumberFormat shown = excel::shownNumberFormat(document_, format, text, compatibilityVersion_);
+    const excel::ShownNumberFormat shown =
+        excel::shownNumberFormat(document_, format, text, separators_, compatibilityVersion_);
     if (shown.code.empty()) return std::nullopt;
-    const std::optional<excel::NumberText> number =
-        excel::parseNumberText(text, true, excel::NumberTextSeparators::ofCallingThread());
+    const std::optional<excel::NumberText> number = excel::parseNumberText(text, true, separators_);
     if (!number) return std::nullopt;
-    NumberStyleFacts facts;
+    OdsDataStyleRequest style{OdsDataStyleRequest::Kind::Number, {}, {}};
+    NumberStyleFacts& facts = style.number;
     facts.grouped = number->grouped;
     facts.minIntegerDigits = number->leadingZero && !number->grouped ? std::max<uint32_t>(number->integerDigits, 1) : 1;
     facts.decimalPlaces = number->hasFraction ? number->fractionDigits : 0;
@@ -125,25 +127,27 @@ std::optional<OdsCellValue> OdsCellValues::numberOf(const CellFormat& format, st
     facts.locale = shown.locale;
     uint32_t marks = 0;
     facts.redNegatives = format.getProperty(kPropMarkNegatives, marks) && marks != 0;
-    return OdsCellValue{OdsCellValue::Type::Float, decimalText(shown.value), styles_.numberStyle(facts)};
+    return OdsCellValue{OdsCellValue::Type::Float, decimalText(shown.value), std::move(style)};
 }
 
-std::optional<OdsCellValue> OdsCellValues::dateOf(const FormatPairView& cell, std::u16string_view text)
+std::optional<OdsCellValue> OdsCellValues::dateOf(const FormatPairView& cell, std::u16string_view text) const
 {
     core::TypedValue typed;
     if (!document_.getCellValue(cell, typed) || !typed.value().isDate()) return std::nullopt;
     const core::Date date = typed.value().getDate();
     if (date.isEmpty()) return std::nullopt;
-    const std::optional<std::vector<DateStylePart>> parts = dateStyleOfText(date, text);
+    std::optional<std::vector<DateStylePart>> parts = dateStyleOfText(date, text);
     if (!parts) return std::nullopt;
-    return OdsCellValue{OdsCellValue::Type::Date, isoDateText(date), styles_.dateStyle(*parts)};
+    return OdsCellValue{
+        OdsCellValue::Type::Date, isoDateText(date), {OdsDataStyleRequest::Kind::Date, {}, std::move(*parts)}};
 }
 
-OdsCellValue OdsCellValues::of(const FormatPairView& cell, const CellFormat& format, std::u16string_view text)
+OdsCellValue OdsCellValues::of(const FormatPairView& cell, const CellFormat& format, std::u16string_view text) const
 {
     if (text.find(u'\n') == std::u16string_view::npos) {
         if (const std::optional<bool> truth = booleans_.of(document_, cell, text))
-            return {OdsCellValue::Type::Boolean, *truth ? u"true" : u"false", styles_.booleanStyle()};
+            return {
+                OdsCellValue::Type::Boolean, *truth ? u"true" : u"false", {OdsDataStyleRequest::Kind::Boolean, {}, {}}};
         if (std::optional<OdsCellValue> date = dateOf(cell, text)) return std::move(*date);
         if (std::optional<OdsCellValue> number = numberOf(format, text)) return std::move(*number);
     }

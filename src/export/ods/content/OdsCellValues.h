@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "export/ods/content/OdsDataStyles.h"
+#include "model/excel/NumberText.h"
 #include "model/excel/ShownCellBoolean.h"
 
 namespace tabra {
@@ -28,24 +29,26 @@ namespace tabra::ods {
 struct OdsCellValue {
     enum class Type { String, Float, Boolean, Date };
     Type type = Type::String;
-    std::u16string value;      // office:value, office:boolean-value or office:date-value
-    std::u16string dataStyle;  // empty for a string
+    std::u16string value;           // office:value, office:boolean-value or office:date-value
+    OdsDataStyleRequest dataStyle;  // none for a string
 };
 
+// Made on the thread that exports, whose number format the shown numbers are read with; then
+// asked on any thread.
 class OdsCellValues {
 public:
-    OdsCellValues(ITabraDocument& document, OdsDataStyles& styles);
+    explicit OdsCellValues(ITabraDocument& document);
 
     // The cell with its format in force and the (non-empty) text it shows.
-    OdsCellValue of(const FormatPairView& cell, const CellFormat& format, std::u16string_view text);
+    OdsCellValue of(const FormatPairView& cell, const CellFormat& format, std::u16string_view text) const;
 
 private:
-    std::optional<OdsCellValue> numberOf(const CellFormat& format, std::u16string_view text);
-    std::optional<OdsCellValue> dateOf(const FormatPairView& cell, std::u16string_view text);
+    std::optional<OdsCellValue> numberOf(const CellFormat& format, std::u16string_view text) const;
+    std::optional<OdsCellValue> dateOf(const FormatPairView& cell, std::u16string_view text) const;
 
     ITabraDocument& document_;
-    OdsDataStyles& styles_;
     const excel::ShownCellBoolean booleans_;
+    const excel::NumberTextSeparators separators_;
     const int32_t compatibilityVersion_;
 };
 

@@ -123,14 +123,14 @@ void writeDateStyle(XmlWriterSlot& slot, const std::u16string& name, const std::
     style.end();
 }
 
-std::u16string keyOf(const NumberStyleFacts& facts)
+std::u16string keyOfNumber(const NumberStyleFacts& facts)
 {
     return u"n" + numberText(facts.minIntegerDigits) + u"." + numberText(facts.decimalPlaces) +
            (facts.grouped ? u"g" : u"") + (facts.redNegatives ? u"r" : u"") + u"|" +
            numberText(core::narrow<uint32_t>(facts.locale.size())) + u":" + facts.locale + facts.suffix;
 }
 
-std::u16string keyOf(const std::vector<DateStylePart>& parts)
+std::u16string keyOfDate(const std::vector<DateStylePart>& parts)
 {
     std::u16string key = u"d";
     for (const DateStylePart& part : parts) {
@@ -143,34 +143,36 @@ std::u16string keyOf(const std::vector<DateStylePart>& parts)
 
 }  // namespace
 
-std::u16string OdsDataStyles::add(std::u16string key, Style style)
+std::u16string OdsDataStyles::keyOf(const OdsDataStyleRequest& request)
 {
+    switch (request.kind) {
+    case OdsDataStyleRequest::Kind::Number: return keyOfNumber(request.number);
+    case OdsDataStyleRequest::Kind::Date: return keyOfDate(request.date);
+    case OdsDataStyleRequest::Kind::Boolean: return u"b";
+    case OdsDataStyleRequest::Kind::None: break;
+    }
+    return {};
+}
+
+std::u16string OdsDataStyles::nameOf(const OdsDataStyleRequest& request)
+{
+    if (request.kind == OdsDataStyleRequest::Kind::None) return {};
+    std::u16string key = keyOf(request);
     if (const auto found = byKey_.find(key); found != byKey_.end()) return styles_[found->second].name;
-    style.name = u"N" + numberText(core::narrow<uint32_t>(styles_.size() + 1));
+    std::u16string name = u"N" + numberText(core::narrow<uint32_t>(styles_.size() + 1));
     byKey_.emplace(std::move(key), styles_.size());
-    styles_.push_back(std::move(style));
-    return styles_.back().name;
+    styles_.push_back({name, request});
+    return name;
 }
-
-std::u16string OdsDataStyles::numberStyle(const NumberStyleFacts& facts)
-{
-    return add(keyOf(facts), Style{{}, Style::Kind::Number, facts, {}});
-}
-
-std::u16string OdsDataStyles::dateStyle(const std::vector<DateStylePart>& parts)
-{
-    return add(keyOf(parts), Style{{}, Style::Kind::Date, {}, parts});
-}
-
-std::u16string OdsDataStyles::booleanStyle() { return add(u"b", Style{{}, Style::Kind::Boolean, {}, {}}); }
 
 void OdsDataStyles::write(XmlWriterSlot& slot) const
 {
     for (const Style& style : styles_) {
-        switch (style.kind) {
-        case Style::Kind::Number: writeNumberStyle(slot, style.name, style.number); break;
-        case Style::Kind::Date: writeDateStyle(slot, style.name, style.date); break;
-        case Style::Kind::Boolean: {
+        switch (style.request.kind) {
+        case OdsDataStyleRequest::Kind::None: break;
+        case OdsDataStyleRequest::Kind::Number: writeNumberStyle(slot, style.name, style.request.number); break;
+        case OdsDataStyleRequest::Kind::Date: writeDateStyle(slot, style.name, style.request.date); break;
+        case OdsDataStyleRequest::Kind::Boolean: {
             XmlElementScope element(slot, u"number:boolean-style");
             element.writeAttribute(u"style:name", style.name);
             XmlElementScope boolean(slot, u"number:boolean");

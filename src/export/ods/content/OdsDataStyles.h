@@ -30,12 +30,20 @@ struct DateStylePart {
     std::u16string text;    // for Text
 };
 
+// The data style a cell asks for: none, or a number, date or boolean style.
+struct OdsDataStyleRequest {
+    enum class Kind { None, Number, Date, Boolean };
+    Kind kind = Kind::None;
+    NumberStyleFacts number;
+    std::vector<DateStylePart> date;
+};
+
 class OdsDataStyles {
 public:
-    // The style names: "N" and a number.
-    std::u16string numberStyle(const NumberStyleFacts& facts);
-    std::u16string dateStyle(const std::vector<DateStylePart>& parts);
-    std::u16string booleanStyle();
+    // The style's name, "N" and a number; empty for none.
+    std::u16string nameOf(const OdsDataStyleRequest& request);
+    // What tells requests apart: equal for requests of one style.
+    static std::u16string keyOf(const OdsDataStyleRequest& request);
 
     // Every style named so far, in the order named; inside office:automatic-styles.
     void write(XmlWriterSlot& slot) const;
@@ -43,11 +51,8 @@ public:
 private:
     struct Style {
         std::u16string name;
-        enum class Kind { Number, Date, Boolean } kind;
-        NumberStyleFacts number;
-        std::vector<DateStylePart> date;
+        OdsDataStyleRequest request;
     };
-    std::u16string add(std::u16string key, Style style);
 
     std::unordered_map<std::u16string, size_t> byKey_;
     std::vector<Style> styles_;

@@ -1,31 +1,54 @@
 #include "export/ods/content/OdsParagraphs.h"
 
 #include "core/String.h"
-#include "export/ods/exporter/XmlElementScope.h"
+#include "export/ods/exporter/XmlWriterSlot.h"
+#include "model/text/XmlSafeText.h"
 
 namespace tabra::ods {
 
 namespace {
 
-void writeSpaces(XmlWriterSlot& slot, size_t count)
+// Character data as the writer escapes it; the line holds no character XML forbids.
+void appendEscaped(std::u16string& markup, std::u16string_view text)
 {
-    XmlElementScope spaces(slot, u"text:s");
-    if (count > 1) spaces.writeAttribute(u"text:c", core::string_ito(static_cast<int64_t>(count)));
-    spaces.end();
+    for (const char16_t c : text) {
+        switch (c) {
+        case u'&': markup += u"&amp;"; break;
+        case u'<': markup += u"&lt;"; break;
+        case u'>': markup += u"&gt;"; break;
+        default: markup += c;
+        }
+    }
 }
 
-void writeLine(XmlWriterSlot& slot, std::u16string_view line)
+void appendSpaces(std::u16string& markup, size_t count)
 {
-    XmlElementScope paragraph(slot, u"text:p");
+    if (count == 1) {
+        markup += u"<text:s/>";
+        return;
+    }
+    markup += u"<text:s text:c=\"";
+    markup += core::string_ito(static_cast<int64_t>(count));
+    markup += u"\"/>";
+}
+
+// One text:p; an empty line is an empty element.
+void appendLine(std::u16string& markup, std::u16string_view line)
+{
+    markup += u"<text:p";
+    if (line.empty()) {
+        markup += u"/>";
+        return;
+    }
+    markup += u'>';
     size_t i = 0;
     while (i < line.size()) {
         size_t end = i;
         while (end < line.size() && line[end] != u' ' && line[end] != u'\t') ++end;
-        if (end > i) paragraph.writeText(line.substr(i, end - i));
+        appendEscaped(markup, line.substr(i, end - i));
         if (end == line.size()) break;
         if (line[end] == u'\t') {
-            XmlElementScope tab(slot, u"text:tab");
-            tab.end();
+            markup += u"<text:tab/>";
             i = end + 1;
             continue;
         }
@@ -33,63 +56,39 @@ void writeLine(XmlWriterSlot& slot, std::u16string_view line)
         while (spaces < line.size() && line[spaces] == u' ') ++spaces;
         // One space between words stays as it is; at the start, at the end or in a run, text:s.
         const size_t count = spaces - end;
-        if (count == 1 && end > 0 && spaces < line.size()) {
-            paragraph.writeText(u" ");
-        } else {
-            writeSpaces(slot, count);
-        }
+        if (count == 1 && end > 0 && spaces < line.size()) markup += u' ';
+        else appendSpaces(markup, count);
         i = spaces;
     }
-    paragraph.end();
-}
-
-// Whether the writer writes the character as it stands in character data.
-bool isPlainCharacter(char16_t c) { return (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD); }
-
-// Most lines need neither text:s nor text:tab nor a replaced character: their paragraph is built
-// as markup, as the writer writes it for writeLine's calls, and given to it at once. False,
-// with nothing written, for any other line.
-bool writePlainLine(XmlWriterSlot& slot, std::u16string_view line)
-{
-    if (!line.empty() && (line.front() == u' ' || line.back() == u' ')) return false;
-    std::u16string& markup = slot.markup;
-    markup.assign(u"<text:p");
-    if (line.empty()) {
-        markup += u"/>";
-        slot.writer->writeMarkup(markup);
-        return true;
-    }
-    markup += u'>';
-    char16_t previous = 0;
-    for (const char16_t c : line) {
-        if (!isPlainCharacter(c) || (c == u' ' && previous == u' ')) return false;
-        switch (c) {
-        case u'&': markup += u"&amp;"; break;
-        case u'<': markup += u"&lt;"; break;
-        case u'>': markup += u"&gt;"; break;
-        default: markup += c;
-        }
-        previous = c;
-    }
     markup += u"</text:p>";
-    slot.writer->writeMarkup(markup);
-    return true;
 }
 
-}  // namespace
-
-void writeParagraphs(XmlWriterSlot& slot, std::u16string_view text)
+void appendSafeParagraphs(std::u16string& markup, std::u16string_view text)
 {
     size_t start = 0;
     while (true) {
         size_t end = start;
         while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
-        const std::u16string_view line = text.substr(start, end - start);
-        if (!writePlainLine(slot, line)) writeLine(slot, line);
+        appendLine(markup, text.substr(start, end - start));
         if (end == text.size()) return;
         start = end + 1;
         if (text[end] == u'\r' && start < text.size() && text[start] == u'\n') ++start;
     }
+}
+
+}  // namespace
+
+void appendParagraphs(std::u16string& markup, std::u16string_view text)
+{
+    if (hasForbiddenXmlCharacters(text)) appendSafeParagraphs(markup, replaceForbiddenXmlCharacters(text));
+    else appendSafeParagraphs(markup, text);
+}
+
+void writeParagraphs(XmlWriterSlot& slot, std::u16string_view text)
+{
+    slot.markup.clear();
+    appendParagraphs(slot.markup, text);
+    slot.writer->writeMarkup(slot.markup);
 }
 
 }  // namespace tabra::ods

@@ -1,65 +1,59 @@
 #include "export/ods/content/OdsTableWriter.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/Settings.h"
 #include "core/String.h"
 #include "export/ods/content/OdsAxisStyles.h"
-#include "export/ods/content/OdsCellStyles.h"
 #include "export/ods/content/OdsCellValues.h"
-#include "export/ods/content/OdsParagraphs.h"
 #include "export/ods/content/OdsPrintRanges.h"
+#include "export/ods/content/OdsRowMarkup.h"
 #include "export/ods/content/OdsShapeWriter.h"
+#include "export/ods/content/OdsStyleMarks.h"
 #include "export/ods/exporter/XmlElementScope.h"
 #include "export/ods/grid/SheetGridBuilder.h"
 #include "export/ods/package/OdsLengths.h"
 #include "export/ods/shapes/GridCellAddress.h"
 #include "export/ods/shapes/ShapeEntry.h"
 #include "export/ods/sheet/SheetData.h"
-#include "export/ods/spans/CellSpans.h"
 #include "model/area/AreaRef.h"
-#include "model/content/FormatPairView.h"
+#include "model/common/OrderedWorkers.h"
 #include "model/drawing/DrawingItem.h"
-#include "model/export/CellPictureGeometry.h"
-#include "model/format/CellFormat.h"
-#include "model/format/CellFormatProperties.h"
-#include "model/format/CellPictureCodes.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
+#include "model/sheet/RowRangesApart.h"
 
 namespace tabra::ods {
 
 namespace {
 
-// The page flags a row's format carries in its width property.
-constexpr uint32_t kBreakBeforeRow = 1;
-constexpr uint32_t kBreakAfterRow = 4;
 // Groups nested deeper than this are written no deeper.
 constexpr int kMaxGroupDepth = 64;
-
-// A cell of the table that starts at a grid cell: the document cell whose content and format it
-// shows and the grid cells it spans.
-struct CellStart {
-    int32_t row = 0;
-    int32_t column = 0;
-    int64_t columns = 1;
-    int64_t rows = 1;
-};
+// A run of rows is made on worker threads in ranges of at least this many rows, each starting
+// at a row no merged area crosses into, a few ranges per worker in flight; each range's markup
+// goes to the writer as one piece. More threads would wait for the writer.
+constexpr int32_t kRowsPerMarkupRange = 256;
+constexpr size_t kMarkupRangesPerWorker = 2;
+constexpr size_t kMaxMarkupThreads = 4;
+// The markup of rows made on the calling thread goes to the writer in pieces of about this size.
+constexpr size_t kRowMarkupPiece = 16 * 1024;
 
 struct GridColumnRange;
 
 class TableWriter {
 public:
     TableWriter(SheetData& sheet, XmlWriterSlot& body, OdsTableStyles& styles, OdsShapeWriter& shapes)
-        : sheet_(sheet), document_(*sheet.document), body_(body), styles_(styles), shapes_(shapes),
-          values_(document_, styles.data), texts_(core::query<IDocumentText>(sheet.document.get())),
-          columnCount_(tableColumnCount(sheet)), gridRowCount_(tableRowCount(sheet)),
-          coveredUntil_(static_cast<size_t>(columnCount_), 0)
+        : sheet_(sheet), document_(*sheet.document), body_(body), styles_(styles), shapes_(shapes), values_(document_),
+          texts_(core::query<IDocumentText>(sheet.document.get())), columnCount_(tableColumnCount(sheet)),
+          gridRowCount_(tableRowCount(sheet)), rows_(sheet, texts_.get(), values_, cellShapes_)
     {
     }
 
@@ -77,11 +71,10 @@ private:
     void writeColumnRange(int64_t first, int64_t end, const std::vector<GridColumnRange>& groups);
     void writeColumnRun(int64_t first, int64_t end);
     void writeRowRange(int32_t first, int32_t end, const std::vector<const GroupNode*>& groups, int depth);
-    void writeDocumentRow(int32_t row);
-    void collectCellStarts(int32_t row, std::map<int64_t, CellStart>& starts);
-    void writeGridRow(int64_t gridRow, const std::map<int64_t, CellStart>& starts, const std::u16string& rowStyle, bool hidden);
-    void writeCell(const CellStart& start, int64_t gridRow, int64_t gridColumn);
-    void writeEmptyCells(int64_t gridRow, int64_t gridColumn, int64_t count, bool covered);
+    void writeRowRun(int32_t first, int32_t end);
+    void writeRowsHere(int32_t first, int32_t end);
+    void writeRowsOnWorkers(const std::vector<RowRange>& ranges, size_t threads);
+    void writeMarked(OdsStyleMarks& marks, std::u16string_view markup);
     void writeCellShapes(int64_t gridRow, int64_t gridColumn);
 
     SheetData& sheet_;
@@ -89,15 +82,16 @@ private:
     XmlWriterSlot& body_;
     OdsTableStyles& styles_;
     OdsShapeWriter& shapes_;
-    OdsCellValues values_;
+    const OdsCellValues values_;
     core::ComPtr<IDocumentText> texts_;
     const int64_t columnCount_;
     const int64_t gridRowCount_;
-    // For each grid column, the grid row below the last one a spanning cell covers.
-    std::vector<int64_t> coveredUntil_;
-    // The shape entries and comments by the grid cell they start in.
-    std::map<std::pair<int64_t, int64_t>, std::vector<const ShapeEntry*>> cellShapes_;
-    std::u16string text_;
+    CellShapes cellShapes_;
+    // The rows made on the calling thread, one after the other.
+    OdsRowMarkup rows_;
+    // The first rows of the ranges a run of rows may be cut into; found when first needed.
+    std::vector<int32_t> rangeStarts_;
+    bool rangeStartsFound_ = false;
     std::vector<ColumnLook> columns_;
 };
 
@@ -278,9 +272,10 @@ void TableWriter::writeRows()
         writeRowRange(0, rows, groups, 0);
     }
     if (rows == 0) {
-        XmlElementScope row(body_, u"table:table-row");
-        writeEmptyCells(0, 0, std::max<int64_t>(columnCount_, 1), false);
-        row.end();
+        OdsStyleMarks marks;
+        std::u16string markup;
+        rows_.appendOnlyRow(marks, markup);
+        writeMarked(marks, markup);
     }
 }
 
@@ -291,7 +286,7 @@ void TableWriter::writeRowRange(int32_t first, int32_t end, const std::vector<co
         const int32_t begin = std::max(group->begin, row);
         const int32_t last = std::min(group->end, end - 1);
         if (begin > last) continue;
-        for (; row < begin; ++row) writeDocumentRow(row);
+        writeRowRun(row, begin);
         XmlElementScope element(body_, u"table:table-row-group");
         if (group->collapsed) element.writeAttribute(u"table:display", u"false");
         std::vector<const GroupNode*> children;
@@ -303,135 +298,82 @@ void TableWriter::writeRowRange(int32_t first, int32_t end, const std::vector<co
         element.end();
         row = last + 1;
     }
-    for (; row < end; ++row) writeDocumentRow(row);
+    writeRowRun(row, end);
 }
 
-void TableWriter::collectCellStarts(int32_t row, std::map<int64_t, CellStart>& starts)
+void TableWriter::writeRowRun(int32_t first, int32_t end)
 {
-    const SheetGridRecord& grid = sheet_.grid;
-    const int32_t columns = static_cast<int32_t>(std::min<uint32_t>(document_.getColumnCountOfRow(row), INT32_MAX));
-    const int64_t rowSpan = 1 + (static_cast<size_t>(row) < grid.extraGridRows.size() ? grid.extraGridRows[static_cast<size_t>(row)] : 0);
-    const auto extras = grid.extraGridColumns.find(row);
-    for (int32_t column = 0; column < columns; ++column) {
-        const int32_t spanIndex = findSpan(grid, row, column);
-        CellStart start{row, column, 1, rowSpan};
-        if (spanIndex >= 0) {
-            const CellSpan& span = grid.spans[static_cast<size_t>(spanIndex)];
-            if (span.firstRow != row || span.firstColumn != column) continue;
-            start.row = span.sourceRow;
-            start.column = span.sourceColumn;
-            const int64_t left = firstGridColumn(grid, row, span.firstColumn);
-            start.columns = firstGridColumn(grid, row, span.lastColumn + 1) - left;
-            start.rows = firstGridRow(grid, span.lastRow + 1) - firstGridRow(grid, span.firstRow);
-            starts[left] = start;
-            continue;
+    const size_t threads = std::min(static_cast<size_t>(core::settings().effectiveLayoutThreads()), kMaxMarkupThreads);
+    if (threads <= 1 || end - first < 2 * kRowsPerMarkupRange || document_.hasDistributedKey()) {
+        writeRowsHere(first, end);
+        return;
+    }
+    const int32_t rowCount = std::max(document_.getUsedRowCount(), 0);
+    if (!rangeStartsFound_) {
+        for (const RowRange& range : rowRangesApart(document_, rowCount, kRowsPerMarkupRange))
+            rangeStarts_.push_back(range.first);
+        rangeStartsFound_ = true;
+    }
+    // The rows up to the first range start after the run's first are made here: they may
+    // continue spans from the rows before, and they fill the lazy caches of the document, which
+    // the workers then only read. So are the rows after the last range start when the run ends
+    // where a span may cross.
+    auto start = std::upper_bound(rangeStarts_.begin(), rangeStarts_.end(), first);
+    const auto stop = std::lower_bound(start, rangeStarts_.end(), end);
+    const bool endsApart = end == rowCount || (stop != rangeStarts_.end() && *stop == end);
+    std::vector<RowRange> ranges;
+    for (auto at = start; at != stop; ++at) ranges.push_back({*at, at + 1 != stop ? *(at + 1) : end});
+    if (!endsApart && !ranges.empty()) ranges.pop_back();
+    if (ranges.size() < 2) {
+        writeRowsHere(first, end);
+        return;
+    }
+    writeRowsHere(first, ranges.front().first);
+    writeRowsOnWorkers(ranges, threads);
+    writeRowsHere(ranges.back().end, end);
+}
+
+void TableWriter::writeRowsHere(int32_t first, int32_t end)
+{
+    OdsStyleMarks marks;
+    std::u16string markup;
+    for (int32_t row = first; row < end; ++row) {
+        rows_.appendDocumentRow(row, marks, markup);
+        if (markup.size() < kRowMarkupPiece) continue;
+        writeMarked(marks, markup);
+        markup.clear();
+    }
+    writeMarked(marks, markup);
+}
+
+void TableWriter::writeRowsOnWorkers(const std::vector<RowRange>& ranges, size_t threads)
+{
+    // The marks of the ranges in flight, oldest first; they outlive the workers.
+    std::deque<std::unique_ptr<OdsStyleMarks>> marks;
+    OrderedWorkers workers(threads, threads * kMarkupRangesPerWorker);
+    std::u16string piece;
+    for (size_t next = 0;;) {
+        for (; !workers.full() && next < ranges.size(); ++next) {
+            marks.push_back(std::make_unique<OdsStyleMarks>());
+            workers.start(
+                [this, range = ranges[next], &rangeMarks = *marks.back()](const OrderedWorkers::PieceOut& out) {
+                    OdsRowMarkup rows(sheet_, texts_.get(), values_, cellShapes_);
+                    std::u16string markup;
+                    for (int32_t row = range.first; row < range.end; ++row)
+                        rows.appendDocumentRow(row, rangeMarks, markup);
+                    out(std::move(markup));
+                });
         }
-        if (extras != grid.extraGridColumns.end() && static_cast<size_t>(column) < extras->second.size())
-            start.columns = 1 + extras->second[static_cast<size_t>(column)];
-        int64_t left = firstGridColumn(grid, row, column);
-        // A text beside its cell's picture takes the grid columns on its side of the edge; the
-        // picture's are left empty under it.
-        if (const auto split = grid.textSplitColumns.find({row, column}); split != grid.textSplitColumns.end()) {
-            const int64_t at = split->second;
-            CellFormat format;
-            document_.getEffectiveCellFormat(row, column, format, false, false);
-            const uint32_t position = getEffectiveTextPosition(format);
-            if (at > 0 && at < start.columns && position == kTextLeft) {
-                start.columns = at;
-            } else if (at > 0 && at < start.columns && position == kTextRight) {
-                left += at;
-                start.columns -= at;
-            }
-        }
-        starts[left] = start;
+        if (workers.idle()) break;
+        while (workers.takeNext(piece)) writeMarked(*marks.front(), piece);
+        marks.pop_front();
     }
 }
 
-void TableWriter::writeDocumentRow(int32_t row)
+void TableWriter::writeMarked(OdsStyleMarks& marks, std::u16string_view markup)
 {
-    const int64_t first = firstGridRow(sheet_.grid, row);
-    const int64_t end = firstGridRow(sheet_.grid, row + 1);
-    std::map<int64_t, CellStart> starts;
-    collectCellStarts(row, starts);
-    CellFormat format;
-    document_.getRowFormat(row, format);
-    uint32_t flags = 0;
-    const bool breakBefore = format.getProperty(kPropWidth, flags) && (flags & kBreakBeforeRow) != 0 && row > 0;
-    bool breakBeforeNext = false;
-    if (row > 0) {
-        CellFormat previous;
-        document_.getRowFormat(row - 1, previous);
-        breakBeforeNext = previous.getProperty(kPropWidth, flags) && (flags & kBreakAfterRow) != 0;
-    }
-    const bool hidden = document_.isRowHidden(row);
-    for (int64_t g = first; g < end && g < gridRowCount_; ++g) {
-        const GridRow& gridRow = sheet_.gridRows[static_cast<size_t>(g)];
-        const std::u16string height = millimetresText(layoutUnitsToMillimetres(int64_t{gridRow.bottom} - gridRow.top));
-        const std::u16string& style = styles_.axes.rowStyle(height, g == first && (breakBefore || breakBeforeNext));
-        writeGridRow(g, g == first ? starts : std::map<int64_t, CellStart>{}, style, hidden);
-    }
-}
-
-void TableWriter::writeGridRow(int64_t gridRow, const std::map<int64_t, CellStart>& starts, const std::u16string& rowStyle,
-                               bool hidden)
-{
-    XmlElementScope element(body_, u"table:table-row");
-    element.writeAttribute(u"table:style-name", rowStyle);
-    if (hidden) element.writeAttribute(u"table:visibility", u"collapse");
-    int64_t g = 0;
-    auto next = starts.begin();
-    while (g < columnCount_) {
-        if (coveredUntil_[static_cast<size_t>(g)] > gridRow) {
-            writeEmptyCells(gridRow, g, 1, true);
-            ++g;
-            continue;
-        }
-        while (next != starts.end() && next->first < g) ++next;
-        if (next != starts.end() && next->first == g) {
-            CellStart start = next->second;
-            start.columns = std::clamp<int64_t>(start.columns, 1, columnCount_ - g);
-            start.rows = std::clamp<int64_t>(start.rows, 1, gridRowCount_ - gridRow);
-            writeCell(start, gridRow, g);
-            for (int64_t k = g; k < g + start.columns; ++k) coveredUntil_[static_cast<size_t>(k)] = gridRow + start.rows;
-            // The rest of the span's first row is covered.
-            if (start.columns > 1) writeEmptyCells(gridRow, g + 1, start.columns - 1, true);
-            g += start.columns;
-            continue;
-        }
-        // Empty cells up to the next start or covered cell.
-        int64_t stop = next != starts.end() ? std::min(next->first, columnCount_) : columnCount_;
-        for (int64_t k = g; k < stop; ++k)
-            if (coveredUntil_[static_cast<size_t>(k)] > gridRow) {
-                stop = k;
-                break;
-            }
-        writeEmptyCells(gridRow, g, stop - g, false);
-        g = stop;
-    }
-    element.end();
-}
-
-void TableWriter::writeEmptyCells(int64_t gridRow, int64_t gridColumn, int64_t count, bool covered)
-{
-    const char16_t* name = covered ? u"table:covered-table-cell" : u"table:table-cell";
-    int64_t g = gridColumn;
-    const int64_t end = gridColumn + count;
-    while (g < end) {
-        // A cell where a shape starts is written alone, with the shape in it.
-        int64_t stop = g;
-        while (stop < end && cellShapes_.find({gridRow, stop}) == cellShapes_.end()) ++stop;
-        if (stop > g) {
-            XmlElementScope cells(body_, name);
-            if (stop - g > 1) cells.writeAttribute(u"table:number-columns-repeated", core::string_ito(stop - g));
-            cells.end();
-            g = stop;
-            continue;
-        }
-        XmlElementScope cell(body_, name);
-        writeCellShapes(gridRow, g);
-        cell.end();
-        ++g;
-    }
+    marks.write(markup, body_, styles_, document_, *sheet_.metrics,
+                [this](int64_t gridRow, int64_t gridColumn) { writeCellShapes(gridRow, gridColumn); });
 }
 
 void TableWriter::writeCellShapes(int64_t gridRow, int64_t gridColumn)
@@ -439,49 +381,6 @@ void TableWriter::writeCellShapes(int64_t gridRow, int64_t gridColumn)
     const auto found = cellShapes_.find({gridRow, gridColumn});
     if (found == cellShapes_.end()) return;
     for (const ShapeEntry* entry : found->second) shapes_.writeCellShape(body_, sheet_, *entry);
-    cellShapes_.erase(found);
-}
-
-void TableWriter::writeCell(const CellStart& start, int64_t gridRow, int64_t gridColumn)
-{
-    FormatPairView view;
-    const bool exists = document_.findCell(start.row, start.column, view);
-    XmlElementScope cell(body_, u"table:table-cell");
-    text_.clear();
-    if (exists && view.first() && texts_) texts_->getText(text_, *view.first());
-    if (exists) {
-        CellFormat format;
-        document_.getEffectiveCellFormat(start.row, start.column, format, false, false);
-        OdsCellValue value;
-        if (!text_.empty()) value = values_.of(view, format, text_);
-        const bool lines = text_.find(u'\n') != std::u16string::npos;
-        cell.writeAttribute(u"table:style-name", styles_.cells.styleOf(document_, *sheet_.metrics, format, value.dataStyle, lines));
-        if (start.columns > 1) cell.writeAttribute(u"table:number-columns-spanned", core::string_ito(start.columns));
-        if (start.rows > 1) cell.writeAttribute(u"table:number-rows-spanned", core::string_ito(start.rows));
-        if (!text_.empty()) {
-            switch (value.type) {
-            case OdsCellValue::Type::String: cell.writeAttribute(u"office:value-type", u"string"); break;
-            case OdsCellValue::Type::Float:
-                cell.writeAttribute(u"office:value-type", u"float");
-                cell.writeAttribute(u"office:value", value.value);
-                break;
-            case OdsCellValue::Type::Boolean:
-                cell.writeAttribute(u"office:value-type", u"boolean");
-                cell.writeAttribute(u"office:boolean-value", value.value);
-                break;
-            case OdsCellValue::Type::Date:
-                cell.writeAttribute(u"office:value-type", u"date");
-                cell.writeAttribute(u"office:date-value", value.value);
-                break;
-            }
-        }
-    } else {
-        if (start.columns > 1) cell.writeAttribute(u"table:number-columns-spanned", core::string_ito(start.columns));
-        if (start.rows > 1) cell.writeAttribute(u"table:number-rows-spanned", core::string_ito(start.rows));
-    }
-    writeCellShapes(gridRow, gridColumn);
-    if (!text_.empty()) writeParagraphs(body_, text_);
-    cell.end();
 }
 
 }  // namespace
