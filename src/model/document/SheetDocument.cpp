@@ -26,12 +26,9 @@ SheetDocument::SheetDocument()
       templateOutput_(*this, sheetSets_, namedAreas_, settings_), areaFormats_(*this, sheetSets_, formatStore_),
       drawings_(*this),
       areaEdits_(*this, {sheetSets_, rows_, cellObjects_, merges_, namedAreas_, groups_, drawings_, print_.setup()}),
-      areaCopies_(*this, {sheetSets_, rows_, namedAreas_, groups_, drawings_, areaFormats_, formatStore_.formats(),
-                          formatStore_.pools(), settings_}),
       changes_(*this)
 {
     settings_.instanceId = core::create_UUID();
-    documentAreaRef_.setEmptyRectangle();
     pictures_.assignContext(SheetPictures::defaultContext());
     print_.createSettings();
     languages_.takePlatformLanguages(
@@ -54,6 +51,12 @@ AreaEditHost* SheetDocument::copyTargetOf(ITabraDocument* target)
 {
     auto* document = dynamic_cast<SheetDocument*>(target);
     return document ? static_cast<AreaEditHost*>(document) : nullptr;
+}
+
+SheetAreaCopies SheetDocument::areaCopies()
+{
+    return SheetAreaCopies(*this, {sheetSets_, rows_, namedAreas_, groups_, drawings_, areaFormats_,
+                                   formatStore_.formats(), formatStore_.pools(), settings_});
 }
 
 void* SheetDocument::findInterface(const IID& iid) noexcept
@@ -81,7 +84,7 @@ HRESULT SheetDocument::connectProcessService()
     settings_.nextInsertionRow = -1;
     settings_.nextInsertionColumn = -1;
     geometry_.resetExtent();
-    documentAreaRef_.setOwner(sheetSets_.defaultSet());
+    templateOutput_.ownArea().setOwner(sheetSets_.defaultSet());
     aggregateExtension();
     addGroupAndHeaderColors();
     clearPrintArea();
