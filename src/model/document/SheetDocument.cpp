@@ -23,12 +23,9 @@ SheetDocument::SheetDocument()
       templateOutput_(*this, sheetSets_, namedAreas_, settings_), distributedRows_(*this, rows_),
       areaFormats_(*this, sheetSets_, formatStore_), drawings_(*this),
       areaEdits_(*this, {sheetSets_, rows_, cellObjects_, merges_, namedAreas_, groups_, drawings_, print_.setup()}),
-      areaCopies_(*this, {sheetSets_, rows_, namedAreas_, groups_, drawings_, areaFormats_, formatStore_.formats(),
-                          formatStore_.pools(), settings_}),
       changes_(*this)
 {
     settings_.instanceId = core::create_UUID();
-    documentAreaRef_.setEmptyRectangle();
     pictures_.assignContext(SheetPictures::defaultContext());
     print_.createSettings();
     languages_.takePlatformLanguages(
@@ -51,6 +48,12 @@ AreaEditHost* SheetDocument::copyTargetOf(ITabraDocument* target)
 {
     auto* document = dynamic_cast<SheetDocument*>(target);
     return document ? static_cast<AreaEditHost*>(document) : nullptr;
+}
+
+SheetAreaCopies SheetDocument::areaCopies()
+{
+    return SheetAreaCopies(*this, {sheetSets_, rows_, namedAreas_, groups_, drawings_, areaFormats_,
+                                   formatStore_.formats(), formatStore_.pools(), settings_});
 }
 
 void* SheetDocument::findInterface(const IID& iid) noexcept
@@ -78,7 +81,7 @@ HRESULT SheetDocument::connectProcessService()
     settings_.nextInsertionRow = -1;
     settings_.nextInsertionColumn = -1;
     geometry_.resetExtent();
-    documentAreaRef_.setOwner(sheetSets_.defaultSet());
+    templateOutput_.ownArea().setOwner(sheetSets_.defaultSet());
     hostLinks_.aggregateExtension();
     addGroupAndHeaderColors();
     clearPrintArea();

@@ -612,15 +612,15 @@ public:
     // ---- Copying areas into another document (model/edit/SheetAreaCopies.h) ----------------------
     void copyAreaToDocument(ITabraDocument* target, const AreaRef& area) override
     {
-        areaCopies_.copyAreaToDocument(target, area);
+        areaCopies().copyAreaToDocument(target, area);
     }
     void copyAreaContentToDocument(ITabraDocument* target, const AreaRef& area) override
     {
-        areaCopies_.copyAreaContentToDocument(target, area);
+        areaCopies().copyAreaContentToDocument(target, area);
     }
     void copyAreaCellsToDocument(ITabraDocument* target, const AreaRef& area) override
     {
-        areaCopies_.copyAreaCellsToDocument(target, area);
+        areaCopies().copyAreaCellsToDocument(target, area);
     }
     // A new plain document of this class (createDocumentObject); null when it cannot be made.
     core::ComPtr<ITabraDocument> newDocumentOfClass() override;
@@ -634,8 +634,8 @@ public:
                                 ITabraLayouter* viewLayouter, const DrawingList& drawings, core::Point point,
                                 core::Size& outSize, core::Point& outOffset) override
     {
-        areaCopies_.copyDrawingsToDocument(target, measureContext, layouter, viewLayouter, drawings, point, outSize,
-                                           outOffset);
+        areaCopies().copyDrawingsToDocument(target, measureContext, layouter, viewLayouter, drawings, point, outSize,
+                                            outOffset);
     }
 
     // ---- Merged areas and merging (model/merge/SheetMerges.h) ----------------------------------
@@ -1286,7 +1286,7 @@ public:
         return templateOutput_.putArea(result, source, sourceArea, join, grouped, group, parameters, fillParameters);
     }
     // The area the document stands for (GetArea's copies stand for the area they were taken from).
-    void setDescriptor(const AreaRef& area) { documentAreaRef_ = area; }
+    void setDescriptor(const AreaRef& area) { templateOutput_.ownArea() = area; }
     void startTemplateGroup(bool columns, const core::LocalWString& name, bool collapsed)
     {
         templateOutput_.startGroup(columns, name, collapsed);
@@ -1378,12 +1378,18 @@ public:
     // Sets the language code, or clears it with null.
     void setLanguageCode(const std::u16string* code) { languages_.setCode(code); }
 
-    // ---- Resource visiting (SheetDocumentResourceVisiting.cpp) and the copy of the whole document
-    // (SheetDocumentClone.cpp) ----
+    // ---- Resource visiting (model/pool/DocumentFormatStore.h, SheetDocumentResourceVisiting.cpp)
+    // and the copy of the whole document (SheetDocumentClone.cpp) ----
     // The documents nested in this one are visited first: those behind the cells' controls, then
     // the data sources of the drawings. A conversion changes nothing when the visitor raises.
-    void convertResources(IUnknown* visitor, const ResourceKinds& kinds) override;
-    void visitResources(IUnknown* visitor, const ResourceKinds& kinds) override;
+    void convertResources(IUnknown* visitor, const ResourceKinds& kinds) override
+    {
+        formatStore_.convertResources(visitor, kinds);
+    }
+    void visitResources(IUnknown* visitor, const ResourceKinds& kinds) override
+    {
+        formatStore_.visitResources(visitor, kinds);
+    }
     void visitResourcesOfKind(IUnknown* visitor, const GUID& kind) override;
     void convertResourcesOfKind(IUnknown* visitor, const GUID& kind) override;
     // The control objects of the cells that carry a control, made through the attached view where
@@ -1395,13 +1401,8 @@ public:
     // A new document with this one's content and settings, made through the document operations
     // (getAreaByRect); null for a document that has none. Holds documentLock_ throughout.
     core::ComPtr<IUnknown> clone() override;
-private:
-    // One pass of the resource kinds over the nested objects, then over the own pools.
-    void visitNestedResources(IUnknown* visitor, const ResourceKinds& kinds, bool convert);
-    void convertStyleItems(IStyleItemVisitor& visitor);
-    void convertTypePatterns(ITypeVisitor& visitor);
-    void convertPictures(IPictureVisitor& visitor);
 
+private:
     // The changes read from a Changes form applied: the part read (null for none), the changed
     // cells, the collapsed states of row groups.
     void applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<zedo::ChangedCell>& cells,
@@ -1490,6 +1491,8 @@ private:
     void clearAllContent() override;
     IAttachedView* editView() override { return hostView(); }
     AreaEditHost* copyTargetOf(ITabraDocument* target) override;
+    // The copier of this document's areas into another, made for each copy: it holds references only.
+    SheetAreaCopies areaCopies();
     // What the print setup and the page geometry ask of the document (model/print/PrintHost.h).
     ITabraDocument& printDocument() override { return *this; }
     IDocumentText& printText() override { return *this; }
@@ -1522,6 +1525,11 @@ private:
     std::optional<uint64_t> formatPoolEpochOf(ITabraDocument& document) override;
     void enterStyleRemap() override;
     void forEachFormatIndex(const std::function<void(int32_t& index)>& visit) override;
+    ITabraDocument& formatStoreDocument() override { return *this; }
+    // SheetDocumentResourceVisiting.cpp.
+    void visitNestedResources(IUnknown* visitor, const ResourceKinds& kinds, bool convert) override;
+    core::Y4Picture& backgroundPicture() override { return settings_.backgroundPicture; }
+    void picturesReplacing() override { notifyPicturesReplacing(); }
 
     // What template output asks of the document (model/template/TemplateOutputHost.h).
     ITabraDocument& templateDocument() override { return *this; }
@@ -1669,15 +1677,9 @@ private:
     // ---- Members (destroyed in reverse order) -------------------------------------------------
     // Held exclusively by a whole-document list-stream write and by a copy of the document.
     core::RWMutex documentLock_;
-    // Set while a resource pass runs over this document: a nested object that leads back to it
-    // finds it visited already.
-    bool resourcePassRunning_ = false;
     // What the host attached: its extension, the views of it and the holder's file entries.
     DocumentHostLinks hostLinks_{*this};
     SheetColumnSets sheetSets_;
-    // Set by loading a part: the column sets read with it.
-    bool partDocument_ = false;
-    std::vector<core::ComPtr<ColumnSet>> partColumnSets_;
     RowStorage rows_;
     SheetOutlineGroups groups_;
     SheetPrintSetup print_;
@@ -1693,13 +1695,11 @@ private:
     DocumentLanguages languages_;
     CellObjectMap cellObjects_;
     DocumentFormatStore formatStore_;
-    AreaRef documentAreaRef_;
     TemplateOutput templateOutput_;
     DistributedRows distributedRows_;
     SheetAreaFormats areaFormats_;
     PlacedDrawings drawings_;
     SheetAreaEdits areaEdits_;
-    SheetAreaCopies areaCopies_;
     EmbeddedTables embeddedTables_;
     DocumentControls controls_;
     DocumentProperties properties_;

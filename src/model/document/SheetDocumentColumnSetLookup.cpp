@@ -6,13 +6,7 @@
 
 namespace tabra {
 
-core::ComPtr<ColumnSet> SheetDocument::findColumnSetById(const GUID& id)
-{
-    if (!partDocument_) return sheetSets_.findById(id);
-    for (const core::ComPtr<ColumnSet>& set : partColumnSets_)
-        if (set->getUuid() == id) return set;
-    return nullptr;
-}
+core::ComPtr<ColumnSet> SheetDocument::findColumnSetById(const GUID& id) { return sheetSets_.findById(id); }
 
 core::ComPtr<ColumnSet> SheetDocument::getColumnSetByIdOrDefault(const GUID& id)
 {

@@ -2,7 +2,6 @@
 // areas and pictures in one list stream, without cells. Formats travel as the writer's indexes
 // (identity ids), pictures in a dictionary of their own.
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "core/ListStream.h"
@@ -18,16 +17,7 @@ namespace tabra {
 
 namespace {
 
-using ColumnSets = std::vector<core::ComPtr<ColumnSet>>;
-
-// The distinct column sets of the row-to-set map in order of first appearance over ascending rows.
-ColumnSets distinctRowSets(const RowColumnSetMap& rows)
-{
-    ColumnSets sets;
-    for (const auto& [row, set] : rows)
-        if (set && std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
-    return sets;
-}
+using ColumnSets = PartColumnSets::Sets;
 
 int32_t positionOf(const ColumnSets& sets, const ColumnSet* set)
 {
@@ -38,7 +28,6 @@ int32_t positionOf(const ColumnSets& sets, const ColumnSet* set)
 
 // What a part stream holds, read before the document changes.
 struct ReadPart {
-    ColumnSets sets;
     DrawingList drawings;
     std::vector<RefPtr<GroupNode>> rowGroups;
     MergedAreas merges;
@@ -59,7 +48,7 @@ void SheetDocument::savePartToListStream(const RefPtr<ListOutputStorage>& storag
     out.putUShort(settings_.formatVersion.versionMinor);
     out.putUShort(settings_.formatVersion.revision);
 
-    const ColumnSets sets = partDocument_ ? partColumnSets_ : distinctRowSets(sheetSets_.rowMap());
+    const ColumnSets sets = sheetSets_.setsForPart();
     out.putUInt64(sets.size());
     for (const core::ComPtr<ColumnSet>& set : sets) set->save(*context);
 
@@ -95,10 +84,7 @@ void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& stora
     // The records read the stream's version and find column sets among the part's own sets while
     // they are read; on failure the document gets back its version and sets, unchanged otherwise.
     const FormatVersion previousVersion = settings_.formatVersion;
-    const bool wasPart = partDocument_;
-    ColumnSets previousSets = std::move(partColumnSets_);
-    partDocument_ = true;
-    partColumnSets_.clear();
+    PartColumnSets::Reading partSets(sheetSets_.part());
     ReadPart part;
     try {
         in.getBeginOfList();
@@ -108,7 +94,7 @@ void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& stora
         for (int32_t n = getStreamCount(in, "column set"); n > 0; --n) {
             core::ComPtr<ColumnSet> set = ColumnSet::create();
             set->load(*context);
-            partColumnSets_.push_back(std::move(set));
+            partSets.add(std::move(set));
         }
         for (int32_t n = getStreamCount(in, "drawing"); n > 0; --n) {
             core::ComPtr<DrawingItem> drawing = DrawingItem::create();
@@ -119,9 +105,7 @@ void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& stora
         for (int32_t n = getStreamCount(in, "row group"); n > 0; --n) {
             RefPtr<GroupNode> node = makeRef<GroupNode>();
             GroupNode::readListStream(*context, *node, false);
-            const int32_t position = in.getInt();
-            const bool known = position >= 0 && static_cast<size_t>(position) < partColumnSets_.size();
-            node->columnSet = known ? partColumnSets_[static_cast<size_t>(position)] : sheetSets_.defaultSet();
+            node->columnSet = sheetSets_.partSetOrDefault(in.getInt());
             part.rowGroups.push_back(std::move(node));
         }
         readAreaList(*context, part.merges);
@@ -131,16 +115,13 @@ void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& stora
         in.getEndOfList();
     } catch (...) {
         settings_.formatVersion = previousVersion;
-        partDocument_ = wasPart;
-        partColumnSets_ = std::move(previousSets);
         throw;
     }
 
+    partSets.keep();
     const FormatVersion readVersion = settings_.formatVersion;
-    ColumnSets readSets = std::move(partColumnSets_);
     clearContent();
     settings_.formatVersion = readVersion;
-    partColumnSets_ = std::move(readSets);
     for (const core::ComPtr<DrawingItem>& drawing : part.drawings) attachDrawing(drawing.get());
     for (RefPtr<GroupNode>& node : part.rowGroups) getRowGroups().insert(std::move(node));
     linkGroupHierarchy();

@@ -19,7 +19,7 @@ void SheetDocument::shareDefaultColumnSet(SheetDocument& read)
 {
     const core::ComPtr<ColumnSet>& set = sheetSets_.defaultSet();
     read.sheetSets_.replaceDefaultSet(set);
-    read.documentAreaRef_.setOwner(set);
+    read.templateOutput_.ownArea().setOwner(set);
     read.print_.setup().printArea().setOwner(set);
 }
 
@@ -41,6 +41,8 @@ void SheetDocument::takeOverStreamedContent(SheetDocument& read)
     clearContent();
     defaultSet->copyStateFrom(*readDefault);
     std::swap(sheetSets_, read.sheetSets_);
+    // The sets of a part read before stay this document's, as its sets found by identifier.
+    std::swap(sheetSets_.part(), read.sheetSets_.part());
     sheetSets_.replaceDefaultSet(defaultSet);
     read.sheetSets_.replaceDefaultSet(ColumnSet::create());
     std::swap(rows_, read.rows_);

@@ -6,7 +6,8 @@
 // and header and footer; drawings go out placed by their rectangles in a view.
 //
 // It owns no state of its own: it reads the document's parts given at construction and reaches
-// the document and the target through their AreaEditHost.
+// the document and the target through their AreaEditHost. Holding references only, it is made
+// by the document for each copy.
 #include <cstdint>
 
 #include "core/Com.h"

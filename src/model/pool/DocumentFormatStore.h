@@ -2,9 +2,9 @@
 // The document's formats and the values they index: the value pools (fonts, lines, colours,
 // strings, value types, control types, pictures), the format pool with the translation maps of
 // its records to other documents, the type entries, the style source with the style remap of the
-// pools, and the legacy tables of the native file form. Add-or-find marks the document changed
-// when it appends; the bulk setters replace a pool or its lookup index wholesale. The document is
-// reached through its FormatStoreHost.
+// pools, the legacy tables of the native file form, and the host's resource passes over the pools.
+// Add-or-find marks the document changed when it appends; the bulk setters replace a pool or its
+// lookup index wholesale. The document is reached through its FormatStoreHost.
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "core/Line.h"
 #include "core/LocalWString.h"
 #include "core/TypeDomain.h"
+#include "model/interface/IResourceVisitors.h"
 #include "model/interface/PoolContents.h"
 #include "model/pool/DocumentPools.h"
 #include "model/pool/FormatRecordPool.h"
@@ -106,12 +107,23 @@ public:
     // The style substitutes of the values the stream refers to (DocumentFormatStoreDictionaries.cpp).
     void writeRemapDictionaries(StreamContext& context, core::ListOutStream& out);
 
+    // ---- Resource passes (DocumentFormatStoreResources.cpp) --------------------------------------
+    // A host visitor sees or converts the pools' fonts and colours, value-type patterns, and
+    // pictures with the background picture, after the objects nested in the document; each
+    // element once, in pool order. A conversion changes nothing when the visitor raises. A pass
+    // that begins while one runs (a nested object leading back to the document) does nothing.
+    void visitResources(IUnknown* visitor, const ResourceKinds& kinds);
+    void convertResources(IUnknown* visitor, const ResourceKinds& kinds);
+
 private:
     // The view's substitutes for the pool values, added to the remap maps.
     void addViewSubstitutes();
     // The sum of the revisions of the pools the format records index, and of what their getters
     // answer.
     uint64_t valuePoolsRevision();
+    void convertStyleItems(IStyleItemVisitor& visitor);
+    void convertTypePatterns(ITypeVisitor& visitor);
+    void convertPictures(IPictureVisitor& visitor);
 
     FormatStoreHost& host_;
     StyleSource styleSource_;
@@ -120,6 +132,8 @@ private:
     DocumentPools pools_;
     FormatRecordPool formats_;
     FormatMapCache formatMapCache_;
+    // Set while a resource pass runs.
+    bool resourcePassRunning_ = false;
 };
 
 }  // namespace tabra

@@ -114,6 +114,7 @@ void SheetColumnSets::noteColumnCount(uint32_t count) noexcept
 
 core::ComPtr<ColumnSet> SheetColumnSets::findById(const GUID& id)
 {
+    if (part_.loaded()) return part_.findById(id);
     if (default_->getUuid() == id) return default_;
     for (ColumnSet* set : summary().sets)
         if (set->getUuid() == id) return core::ComPtr<ColumnSet>(set);
@@ -137,6 +138,21 @@ uint32_t SheetColumnSets::firstRowOf(ColumnSet* set) const
     int64_t row = 0;
     for (auto it = rows_.lower_bound(0); it != rows_.end() && it->first == row; ++it) ++row;
     return static_cast<uint32_t>(row);
+}
+
+PartColumnSets::Sets SheetColumnSets::setsForPart() const
+{
+    if (part_.loaded()) return part_.sets();
+    PartColumnSets::Sets sets;
+    for (const auto& [row, set] : rows_)
+        if (set && std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
+    return sets;
+}
+
+core::ComPtr<ColumnSet> SheetColumnSets::partSetOrDefault(int32_t position) const
+{
+    core::ComPtr<ColumnSet> set = part_.atPosition(position);
+    return set ? set : default_;
 }
 
 }  // namespace tabra

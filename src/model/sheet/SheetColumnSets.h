@@ -1,8 +1,8 @@
 #pragma once
 // The column sets of a document's sheet: the default set (the one without an identifier of its
 // own), the set of each row that has one of its own, the set in which the repeated columns count,
-// and the summary of the sets in use with the table width it caches. The document owns one; change
-// marking and the layout's change count are the document's.
+// the summary of the sets in use with the table width it caches, and the sets read with a part.
+// The document owns one; change marking and the layout's change count are the document's.
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "core/Guid.h"
 #include "model/interface/ITabraDocumentTypes.h"
 #include "model/sheet/ColumnSet.h"
+#include "model/sheet/PartColumnSets.h"
 
 namespace tabra {
 
@@ -52,7 +53,8 @@ public:
     // A set now has count columns: a valid summary's table width keeps up.
     void noteColumnCount(uint32_t count) noexcept;
 
-    // The set with that identifier among the sets in use; null when none has it.
+    // The set with that identifier: among the sets of a part once one is read, otherwise among the
+    // sets in use; null when none has it.
     core::ComPtr<ColumnSet> findById(const GUID& id);
     // The first row that uses the set; kNoRow for none and for the default set.
     uint32_t findRowOf(ColumnSet* set) const;
@@ -62,6 +64,14 @@ public:
 
     core::ComPtr<ColumnSet> repeatColumnsSet() const { return repeatColumns_ ? repeatColumns_ : default_; }
     void setRepeatColumnsSet(core::ComPtr<ColumnSet> set) { repeatColumns_ = std::move(set); }
+
+    // The sets read with a part.
+    PartColumnSets& part() noexcept { return part_; }
+    // The sets a part written of the sheet holds: a read part's own sets, otherwise the distinct
+    // sets of the rows in the order of their first rows.
+    PartColumnSets::Sets setsForPart() const;
+    // The read part's set at the position; the default set for a position outside its sets.
+    core::ComPtr<ColumnSet> partSetOrDefault(int32_t position) const;
 
 private:
     // Marks the sets the rows used detached.
@@ -74,6 +84,7 @@ private:
     // The summary's sets, held while they are listed there.
     std::vector<core::ComPtr<ColumnSet>> summaryReferences_;
     core::ComPtr<ColumnSet> repeatColumns_;
+    PartColumnSets part_;
 };
 
 }  // namespace tabra

@@ -4,11 +4,12 @@
 // the document at an offset (rows, cells, column sets and formats, named items and embedded
 // tables, drawings, merged areas, page breaks, groups, header and footer); output cells and
 // drawings filled from template parameters; the groups opened around output, explicitly and by
-// level; and the document's kept template parameters.
+// level; and what the document is as a template itself: the area it stands for and its kept
+// template parameters.
 //
-// It owns the open groups and the kept parameters. The column sets, the named areas and the next
-// insertion row and column it changes directly; the document is reached through its
-// TemplateOutputHost.
+// It owns the open groups, the document's own area and the kept parameters. The column sets, the
+// named areas and the next insertion row and column it changes directly; the document is reached
+// through its TemplateOutputHost.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,12 @@ public:
     // Fills an output cell (position: column and row) or drawing (no position) from the
     // parameters (null: none) and removes its template markings.
     void fill(CellFormatRef& handle, ITemplateParameterLookup* parameters, const int32_t* position);
+
+    // ---- The document as a template -------------------------------------------------------------
+    // The area the document stands for, which putting it out puts out: a rectangle with all bounds
+    // 0 until the document is set up, then its whole table, unless it was taken from an area.
+    AreaRef& ownArea() noexcept { return ownArea_; }
+    const AreaRef& ownArea() const noexcept { return ownArea_; }
 
     // ---- Template parameters (TemplateParameters.cpp) ------------------------------------------
     // The name a parameter cell holds as its plain text.
@@ -150,6 +157,7 @@ private:
     SheetNamedAreas& namedAreas_;
     DocumentSettings& settings_;
     TemplateGroupStacks groups_;
+    AreaRef ownArea_ = AreaRef::makeRect(0, 0, 0, 0, nullptr);
     core::ComPtr<IUnknown> parameters_;
     bool parametersStale_ = false;
 };

@@ -2,8 +2,13 @@
 // parameters, which need the class of the parameters object in the process.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/ListStream.h"
 #include "model/DocumentTestSupport.h"
 #include "model/area/AreaRef.h"
+#include "model/document/SheetDocument.h"
+#include "model/interface/IListStreamPersist.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/sheet/ColumnSet.h"
 
@@ -20,6 +25,24 @@ TEST(SheetDocumentDocumentHandleTest, TheDocumentStandsForItsWholeTable)
     handle->getDescriptor(area);
     EXPECT_EQ(area.kind(), AreaKind::Table);
     EXPECT_EQ(area.getOwner().get(), core::query<IUnknown>(document->getDefaultColumnSet()).get());
+}
+
+TEST(SheetDocumentDocumentHandleTest, ADocumentTakenFromAnAreaStandsForItAlsoWhenAListStreamIsReadIntoIt)
+{
+    const core::ComPtr<ITabraDocument> source = test::newDocument();
+    core::ListOutStream out;
+    source->saveToListStream(out, false, nullptr);
+    const std::vector<uint8_t> bytes = out.take();
+
+    const core::ComPtr<ITabraDocument> document = test::newDocument();
+    const AreaRef taken = AreaRef::makeRect(1, 2, 5, 6, core::query<IUnknown>(source->getDefaultColumnSet()));
+    static_cast<SheetDocument&>(*document).setDescriptor(taken);
+    core::ListInStream in(bytes.data(), bytes.size());
+    core::query<core::IListStreamPersist>(document)->loadFromListStream(in);
+    AreaRef area;
+    core::query<ITabraDocumentHandle>(document)->getDescriptor(area);
+    EXPECT_TRUE(AreaRef::equals(area, taken));
+    EXPECT_TRUE(area.hasSameOwner(taken));
 }
 
 TEST(SheetDocumentDocumentHandleTest, WithoutTheParametersClassThereAreNoParameters)

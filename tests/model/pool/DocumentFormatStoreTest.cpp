@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "core/Exception.h"
 #include "model/DocumentTestSupport.h"
 #include "model/format/CellFormatProperties.h"
@@ -10,6 +14,23 @@
 
 namespace tabra {
 namespace {
+
+// A visitor of fonts and colours that notes the colours it sees and converts; converting raises
+// when told to.
+class ColorVisitor : public core::ObjectRoot, public IStyleItemVisitor {
+public:
+    std::vector<uint32_t> seen;
+    bool raise = false;
+    void* findInterface(const IID& iid) noexcept override { return core::findIn<IStyleItemVisitor>(this, iid); }
+    void visitColor(const core::Color& color) override { seen.push_back(color.rgb()); }
+    void visitFont(const core::Font&) override {}
+    void convertColor(core::Color& color, const core::Color&) override
+    {
+        if (raise) throw std::runtime_error("visitor failed");
+        seen.push_back(color.rgb());
+    }
+    void convertFont(core::Font&, const core::Font&) override {}
+};
 
 class DocumentFormatStoreTest : public testing::Test {
 protected:
@@ -74,6 +95,30 @@ TEST_F(DocumentFormatStoreTest, AHandleWithoutAnOwnerIsRefusedBeforeAnyChange)
     EXPECT_THROW(store.applyDrawingFormat(handle), core::IllegalArgumentException);
     EXPECT_EQ(store.formats().size(), 1u);
     EXPECT_EQ(host.changeMarks, 0);
+}
+
+TEST_F(DocumentFormatStoreTest, APassBegunWhileOneRunsDoesNothing)
+{
+    store.addColor(core::Color(0x11, 0x22, 0x33));
+    const core::ComPtr<core::Object<ColorVisitor>> visitor(new core::Object<ColorVisitor>());
+    const ResourceKinds styles{IStyleItemVisitor::iid};
+    // The nested objects lead back to the document: its pools are not passed over a second time.
+    host.nestedPass = [&](IUnknown* given, const ResourceKinds& kinds, bool convert) {
+        if (convert) store.convertResources(given, kinds);
+        else store.visitResources(given, kinds);
+    };
+    store.visitResources(visitor.get(), styles);
+    store.convertResources(visitor.get(), styles);
+    const uint32_t rgb = core::Color(0x11, 0x22, 0x33).rgb();
+    EXPECT_EQ(visitor->seen, (std::vector<uint32_t>{rgb, rgb}));
+    EXPECT_EQ(host.steps, (std::vector<std::string>{"nested visit", "nested conversion"}));
+
+    // A pass that raises ends too: the next one runs.
+    visitor->raise = true;
+    EXPECT_THROW(store.convertResources(visitor.get(), styles), std::runtime_error);
+    visitor->raise = false;
+    store.visitResources(visitor.get(), styles);
+    EXPECT_EQ(visitor->seen.size(), 3u);
 }
 
 TEST(LegacyFormatTablesTest, IndexesOutsideTheTablesGiveEmptyEntries)

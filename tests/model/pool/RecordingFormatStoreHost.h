@@ -1,7 +1,8 @@
 #pragma once
 // A document that only records what its formats and values ask of it: the change marks, the steps
-// of a style-remap rebuild in their order, and the format indexes it holds for compaction. It has
-// no view, no style design and no drawings.
+// of a style-remap rebuild and of resource passes in their order, and the format indexes it holds
+// for compaction. It has no view, no style design and no drawings; its nested objects are what
+// nestedPass does.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Picture.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/pool/FormatStoreHost.h"
 
@@ -36,6 +38,17 @@ public:
     {
         for (int32_t& index : formatIndexes) visit(index);
     }
+    ITabraDocument& formatStoreDocument() override
+    {
+        throw std::logic_error("the document's interface is not needed here");
+    }
+    void visitNestedResources(IUnknown* visitor, const ResourceKinds& kinds, bool convert) override
+    {
+        steps.push_back(convert ? "nested conversion" : "nested visit");
+        if (nestedPass) nestedPass(visitor, kinds, convert);
+    }
+    core::Y4Picture& backgroundPicture() override { return background; }
+    void picturesReplacing() override { steps.push_back("pictures replacing"); }
 
     int changeMarks = 0;
     bool remapped = false;
@@ -43,6 +56,8 @@ public:
     DrawingList drawings;
     std::vector<std::string> steps;
     std::vector<int32_t> formatIndexes;
+    std::function<void(IUnknown* visitor, const ResourceKinds& kinds, bool convert)> nestedPass;
+    core::Y4Picture background;
 };
 
 }  // namespace tabra

@@ -1,8 +1,10 @@
 // The column sets of the sheet as a part of the document: the default set, the rows' own sets and
-// the summary of the sets in use.
+// the summary of the sets in use, and the sets of a part read.
 #include "model/sheet/SheetColumnSets.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace tabra {
 namespace {
@@ -101,6 +103,30 @@ TEST(SheetColumnSetsTest, TheRepeatedColumnsCountInTheDefaultSetUnlessGivenOne)
     const core::ComPtr<ColumnSet> own = setWithColumns(2);
     sets.setRepeatColumnsSet(own);
     EXPECT_EQ(sets.repeatColumnsSet(), own);
+}
+
+TEST(SheetColumnSetsTest, OnceAPartIsReadTheSheetFindsAndWritesOnlyItsSets)
+{
+    SheetColumnSets sheet;
+    const core::ComPtr<ColumnSet> a = setWithColumns(2);
+    const core::ComPtr<ColumnSet> b = setWithColumns(3);
+    for (const auto& [row, set] : {std::pair{4, a}, std::pair{1, b}, std::pair{6, a}}) sheet.assign(row, set);
+    EXPECT_EQ(sheet.setsForPart(), (PartColumnSets::Sets{b, a})) << "the rows' sets in the order of their first rows";
+    EXPECT_EQ(sheet.findById(a->getUuid()), a);
+    EXPECT_EQ(sheet.partSetOrDefault(0), sheet.defaultSet());
+
+    const core::ComPtr<ColumnSet> read = ColumnSet::create();
+    {
+        PartColumnSets::Reading reading(sheet.part());
+        reading.add(read);
+        reading.keep();
+    }
+    EXPECT_EQ(sheet.setsForPart(), (PartColumnSets::Sets{read}));
+    EXPECT_EQ(sheet.findById(read->getUuid()), read);
+    EXPECT_EQ(sheet.findById(a->getUuid()), nullptr) << "a row's set is not the part's";
+    EXPECT_EQ(sheet.findById(core::kUUIDNull), nullptr);
+    EXPECT_EQ(sheet.partSetOrDefault(0), read);
+    EXPECT_EQ(sheet.partSetOrDefault(1), sheet.defaultSet());
 }
 
 }  // namespace

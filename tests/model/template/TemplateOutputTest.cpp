@@ -73,6 +73,16 @@ TEST_F(TemplateOutputTest, AutomaticGroupingOpensNoExplicitGroup)
     EXPECT_FALSE(output.keptParameters());
 }
 
+TEST_F(TemplateOutputTest, TheOwnAreaIsARectangleOfZeroBoundsUntilItIsGiven)
+{
+    EXPECT_EQ(output.ownArea().kind(), AreaKind::Rectangle);
+    EXPECT_EQ(output.ownArea().normalizedRect(), (core::Rect{0, 0, 0, 0}));
+    EXPECT_FALSE(output.ownArea().getOwner());
+    const core::ComPtr<ColumnSet> owner = sets.defaultSet();
+    output.ownArea().setOwner(core::query<IUnknown>(owner));
+    EXPECT_EQ(output.ownArea().kind(), AreaKind::Table);
+}
+
 TEST(TemplateOutputParameterNameTest, IsThePlainTextOfTheRecord)
 {
     ContentRecord plain;
