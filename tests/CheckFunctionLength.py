@@ -14,9 +14,7 @@ LIMIT = 80
 FOLDERS = ("src", "platform")
 
 # Bodies still to be split, as "file: function" under the project root.
-EXCEPTIONS = {
-    "src/export/html/css/StylePass.cpp: StylePass::collectCell",
-}
+EXCEPTIONS = set()
 
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z_0-9]*")
 RAW_STRING = re.compile(r'(?:u8|u|U|L)?R"([^(\s\\]{0,16})\(')

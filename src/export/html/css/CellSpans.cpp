@@ -1,12 +1,17 @@
 #include "export/html/css/CellSpans.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 
 #include "core/Geometry.h"
+#include "core/Settings.h"
+#include "core/TaskService.h"
 #include "export/html/css/LineBorder.h"
 #include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/sheet/RowRangesApart.h"
 #include "model/sheet/RowStorage.h"
 
 namespace tabra::html {
@@ -17,6 +22,9 @@ constexpr uint32_t kAlignLeftCode = 0;
 constexpr uint32_t kAlignRightCode = 2;
 constexpr uint32_t kAlignCenterCode = 6;
 constexpr uint32_t kPictureFill = 1;
+// The rows of a range the spans are registered in on a worker thread; a sheet of fewer than two
+// ranges is walked on the caller alone.
+constexpr int32_t kRowsPerRange = 2048;
 // The properties a text overflows across only while they stay the same.
 constexpr uint64_t kOverflowKeeps =
     propertyBit(kPropTopBorder) | propertyBit(kPropBottomBorder) | propertyBit(kPropBackColor);
@@ -245,12 +253,56 @@ void CellSpans::registerOverflow(int32_t row, int32_t column, int32_t columnCoun
 void CellSpans::registerRowSpans(int32_t minimumColumnCount)
 {
     const ExportArea& area = options_.area;
-    const bool layered = options_.mode != kTableLayout;
     if (options_.mode == kWebClientLayout && area.lastColumn == area.firstColumn) return;
     const int32_t firstRow = std::max(area.firstRow, 0);
     const int32_t endRow = area.endRow >= 0 ? area.endRow : document_.getTableSize().second - 1;
-    for (int64_t r = firstRow; r <= endRow; ++r) {
-        const auto row = static_cast<int32_t>(r);
+    const RowRange rows{firstRow, std::max(endRow + 1, firstRow)};
+    const int32_t threads = core::settings().effectiveLayoutThreads();
+    // Spans registered before (the cells of drawings) may cross the ranges: then one pass.
+    if (threads <= 1 || rows.end - rows.first < 2 * kRowsPerRange || document_.hasDistributedKey() ||
+        !map_.spans().empty()) {
+        registerSpansOfRows(rows, minimumColumnCount);
+        return;
+    }
+    // Spans depend only on the rows of their merged band. The first range is registered here: it
+    // fills the lazy caches of the document, which the workers then only read.
+    std::vector<RowRange> ranges;
+    for (RowRange range : rowRangesApart(document_, rows.end, kRowsPerRange)) {
+        range.first = std::max(range.first, rows.first);
+        if (range.first < range.end) ranges.push_back(range);
+    }
+    registerSpansOfRows(ranges.front(), minimumColumnCount);
+    if (ranges.size() > 1)
+        registerRangesOnWorkers(ranges, minimumColumnCount, std::min(static_cast<size_t>(threads), ranges.size() - 1));
+}
+
+void CellSpans::registerRangesOnWorkers(const std::vector<RowRange>& ranges, int32_t minimumColumnCount, size_t threads)
+{
+    // Every range but the first, each into a map of its own.
+    std::vector<CellSpanMap> parts(ranges.size());
+    std::atomic<size_t> nextRange{1};
+    std::vector<std::future<void>> workers;
+    {
+        const core::ComPtr<core::ITaskService> service = core::create_task_service(threads);
+        for (size_t i = 0; i < threads; ++i)
+            workers.push_back(core::run_async(*service, [&] {
+                for (size_t r = nextRange++; r < ranges.size(); r = nextRange++)
+                    CellSpans(document_, options_, parts[r]).registerSpansOfRows(ranges[r], minimumColumnCount);
+            }));
+        service->shutdown();
+    }
+    // Every worker has ended; the first failure passes on.
+    for (std::future<void>& worker : workers) worker.get();
+    // The ranges' rows are apart, so their spans are too: registered again in row order, they take
+    // the numbers one pass gives them.
+    for (size_t r = 1; r < ranges.size(); ++r)
+        for (const CellSpan& span : parts[r].spans()) map_.registerAreaCells(span);
+}
+
+void CellSpans::registerSpansOfRows(const RowRange& rows, int32_t minimumColumnCount)
+{
+    const bool layered = options_.mode != kTableLayout;
+    for (int32_t row = rows.first; row < rows.end; ++row) {
         if (layered && document_.isRowHidden(row)) continue;
         int64_t count = document_.getColumnCountOfRow(row);
         if (minimumColumnCount >= 0) count = std::max<int64_t>(count, minimumColumnCount);

@@ -2,13 +2,16 @@
 // Which cells of a sheet the CSS writer writes as one larger cell: merged areas, runs of cells
 // that place their text across selected columns and, in the table layout (which cannot let a text
 // spill over), a text that overflows into empty neighbours.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/Line.h"
 #include "export/html/css/CssContext.h"
 #include "model/area/CellSpanMap.h"
 #include "model/format/CellFormat.h"
+#include "model/sheet/RowRangesApart.h"
 
 namespace tabra {
 struct ITabraDocument;
@@ -44,7 +47,9 @@ public:
     int32_t overflowEnd(int32_t start, int32_t columnCount, int32_t row, const CellFormat& startFormat);
 
     // Registers the spans of every row of the area; minimumColumnCount (-1 for none) raises the
-    // columns a row is walked over.
+    // columns a row is walked over. A tall area is walked range by range on the layout threads
+    // (core::Settings::effectiveLayoutThreads); the spans and their numbers do not depend on the
+    // count.
     void registerRowSpans(int32_t minimumColumnCount);
 
     // Whether the format draws the side's line, which out receives. The right and bottom tests
@@ -64,6 +69,9 @@ private:
     CellSpan selectedColumnsRun(int32_t row, int32_t column, const Cell& cell);
     bool isSpanned(int32_t row, int32_t column);
     void registerOverflow(int32_t row, int32_t column, int32_t columnCount);
+    void registerSpansOfRows(const RowRange& rows, int32_t minimumColumnCount);
+    // The ranges but the first on worker threads, their spans then registered in row order.
+    void registerRangesOnWorkers(const std::vector<RowRange>& ranges, int32_t minimumColumnCount, size_t threads);
 
     ITabraDocument& document_;
     CellSpanOptions options_;

@@ -268,100 +268,116 @@ void StylePass::addGridLine(Style& style, int side) const
     style.set(static_cast<Style::Attribute>(side));
 }
 
-void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass)
-{
-    const CellFormat* columnFormat = nullptr;
-    if (!document_.findColumnFormatOfRow(row, column, columnFormat)) columnFormat = nullptr;
-    FormatPairView cell;
-    const bool exists = document_.findCell(row, column, cell);
-    int32_t ownerColumn = column;
-    int32_t ownerRow = row;
-    if (!exists) {
-        if (!layered()) return;
-        // A missing cell of the layered layouts is shown when its span's owner or its look asks.
-        const int32_t number = spans_.lookup(row, column);
-        const CellSpan* span = number >= 0 ? &spans_.spans()[static_cast<size_t>(number)] : nullptr;
-        FormatPairView owner;
-        const bool owned = span && !span->isSingleCell() &&
-                           document_.findCell(span->ownerRow, span->ownerColumn, owner);
-        if (owned) {
-            ownerColumn = span->ownerColumn;
-            ownerRow = span->ownerRow;
-        }
-        const auto framed = [](const CellFormat* format) {
-            return format && (format->hasProperty(kPropBackColor) || format->hasProperty(kPropLeftBorder) ||
-                              format->hasProperty(kPropTopBorder) || format->hasProperty(kPropRightBorder) ||
-                              format->hasProperty(kPropBottomBorder) || format->hasProperty(kPropPattern));
-        };
-        const bool unclassed = !registry_.classAt(ownerRow, ownerColumn);
-        if (!(owned && unclassed) && !(unclassed && (framed(columnFormat) || framed(&document_.getDefaultFormatRecord()))))
-            return;
-    }
-    const ContentRecord* content = exists ? cell.first() : nullptr;
-    const CellFormat* own = exists ? cell.second() : nullptr;
-    const Style& rowStyle = rowClass.style;
-    const std::u16string& prefix = rowClass.prefix;
-    // Assigned, not made: the record's strings keep their storage from cell to cell.
-    Style& style = cellStyle_;
-    style = rowStyle;
+// One cell's style as collectCell builds it: the formats that define it, the record and whether
+// it says anything beyond its row's class.
+struct StylePass::CellDraft {
+    const RowClass& rowClass;
+    const ContentRecord* content;
+    const CellFormat* own;
+    const CellFormat* column;
+    Style& style;
+    FormatColors colors;
     bool anySet = false;
-    const auto needsValue = [&](Style::Attribute bit, bool equal, const CellFormat* defining) {
-        return prefix.empty() || !rowStyle.has(bit) || (!equal && defining == own);
-    };
+
+    // Whether the cell states an attribute itself: its row has no class, the class leaves the
+    // attribute open, or the cell's own format gives another value.
+    bool needsValue(Style::Attribute bit, bool equal, const CellFormat* defining) const
+    {
+        return rowClass.prefix.empty() || !rowClass.style.has(bit) || (!equal && defining == own);
+    }
     // Sets the attribute the defining format gives, or clears what the row's class already says.
-    const auto decide = [&](Style::Attribute bit, bool equal, const CellFormat* defining) {
+    void decide(Style::Attribute bit, bool equal, const CellFormat* defining)
+    {
         if (needsValue(bit, equal, defining)) {
             style.set(bit);
             anySet = true;
         } else {
             style.clear(bit);
         }
-    };
-    const FormatColors colors(document_, options_.blackAndWhite);
-
-    bool fontSet = false;
-    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropFont)) {
-        style.font = styleFont(document_.getFont(defining->storedValue(kPropFont)));
-        sizeFont(style);
-        const bool equal = style.font == rowStyle.font;
-        if (needsValue(Style::kFont, equal, defining) && !(style.font == core::Font())) {
-            style.set(Style::kFont);
-            anySet = fontSet = true;
-        } else {
-            style.clear(Style::kFont);
-        }
     }
+};
+
+bool StylePass::showsMissingCell(int32_t row, int32_t column, const CellFormat* columnFormat, int32_t& ownerRow,
+                                 int32_t& ownerColumn) const
+{
+    if (!layered()) return false;
+    // A missing cell of the layered layouts is shown when its span's owner or its look asks.
+    const int32_t number = spans_.lookup(row, column);
+    const CellSpan* span = number >= 0 ? &spans_.spans()[static_cast<size_t>(number)] : nullptr;
+    FormatPairView owner;
+    const bool owned = span && !span->isSingleCell() && document_.findCell(span->ownerRow, span->ownerColumn, owner);
+    if (owned) {
+        ownerColumn = span->ownerColumn;
+        ownerRow = span->ownerRow;
+    }
+    const auto framed = [](const CellFormat* format) {
+        return format && (format->hasProperty(kPropBackColor) || format->hasProperty(kPropLeftBorder) ||
+                          format->hasProperty(kPropTopBorder) || format->hasProperty(kPropRightBorder) ||
+                          format->hasProperty(kPropBottomBorder) || format->hasProperty(kPropPattern));
+    };
+    const bool unclassed = !registry_.classAt(ownerRow, ownerColumn);
+    return (owned && unclassed) || (unclassed && (framed(columnFormat) || framed(&document_.getDefaultFormatRecord())));
+}
+
+bool StylePass::draftFont(CellDraft& draft) const
+{
+    const CellFormat* defining = definingFormat(draft.own, draft.column, kPropFont);
+    if (!defining) return false;
+    Style& style = draft.style;
+    style.font = styleFont(document_.getFont(defining->storedValue(kPropFont)));
+    sizeFont(style);
+    const bool equal = style.font == draft.rowClass.style.font;
+    if (draft.needsValue(Style::kFont, equal, defining) && !(style.font == core::Font())) {
+        style.set(Style::kFont);
+        draft.anySet = true;
+        return true;
+    }
+    style.clear(Style::kFont);
+    return false;
+}
+
+void StylePass::draftColors(CellDraft& draft) const
+{
+    Style& style = draft.style;
+    const Style& rowStyle = draft.rowClass.style;
     // Only a format that marks negatives asks for the text.
     const auto negativeText = [&] {
         std::u16string text;
         const core::ComPtr<IDocumentText> texts = core::query<IDocumentText>(&document_);
-        if (content && texts) texts->getText(text, *content);
+        if (draft.content && texts) texts->getText(text, *draft.content);
         return isNegativeText(text);
     };
+    const CellFormat* own = draft.own;
     if (own && isSet(own, kPropMarkNegatives) && property(own, kPropFillType).value_or(0) == 0 && negativeText()) {
         style.textColor = styleColor(core::kStyleColorMarks);
         style.set(Style::kTextColor);
-        anySet = true;
-    } else if (const CellFormat* defining = definingFormat(own, columnFormat, kPropTextColor)) {
-        style.textColor = colors.textColor(defining, core::kStyleColorText);
-        decide(Style::kTextColor, style.textColor == rowStyle.textColor, defining);
+        draft.anySet = true;
+    } else if (const CellFormat* defining = definingFormat(own, draft.column, kPropTextColor)) {
+        style.textColor = draft.colors.textColor(defining, core::kStyleColorText);
+        draft.decide(Style::kTextColor, style.textColor == rowStyle.textColor, defining);
     }
-    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropBackColor)) {
-        style.backColor = colors.backColor(defining, core::kStyleColorBack);
-        decide(Style::kBackColor, style.backColor == rowStyle.backColor, defining);
+    if (const CellFormat* defining = definingFormat(own, draft.column, kPropBackColor)) {
+        style.backColor = draft.colors.backColor(defining, core::kStyleColorBack);
+        draft.decide(Style::kBackColor, style.backColor == rowStyle.backColor, defining);
     }
-    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropHorizontalAlignment)) {
+}
+
+void StylePass::draftAlignment(CellDraft& draft, int32_t row)
+{
+    Style& style = draft.style;
+    if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropHorizontalAlignment)) {
         const uint32_t value = defining->storedValue(kPropHorizontalAlignment);
         style.horizontalAlignment = value == kAlignAutomatic
-                                        ? automaticAlignment(content, own, columnFormat, rowClass)
+                                        ? automaticAlignment(draft.content, draft.own, draft.column, draft.rowClass)
                                         : mirrored(value);
-        decide(Style::kHorizontalAlignment, style.horizontalAlignment == rowStyle.horizontalAlignment, defining);
+        draft.decide(Style::kHorizontalAlignment, style.horizontalAlignment == draft.rowClass.style.horizontalAlignment,
+                     defining);
     } else {
-        style.horizontalAlignment = automaticAlignment(content, own, columnFormat, rowClass);
+        style.horizontalAlignment = automaticAlignment(draft.content, draft.own, draft.column, draft.rowClass);
         style.set(Style::kHorizontalAlignment);
-        anySet = true;
+        draft.anySet = true;
     }
-    const CellFormat* verticalSource = definingFormat(own, columnFormat, kPropVerticalAlignment);
+    const CellFormat* verticalSource = definingFormat(draft.own, draft.column, kPropVerticalAlignment);
     int64_t* rowRecord = nullptr;
     const CellFormat* rowFormat = document_.findRow(row, rowRecord) && rowRecord
                                       ? document_.getFormat(static_cast<uint64_t>(*rowRecord))
@@ -370,40 +386,60 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
     if (verticalSource) {
         style.verticalAlignment = verticalSource->storedValue(kPropVerticalAlignment);
         style.set(Style::kVerticalAlignment);
-        anySet = true;
+        draft.anySet = true;
     }
-    const int32_t orientation = static_cast<int32_t>(
-        static_cast<int16_t>(property(definingFormat(own, columnFormat, kPropTextOrientation), kPropTextOrientation)
-                                 .value_or(0)));
+}
+
+int32_t StylePass::draftOrientation(CellDraft& draft, bool fontSet) const
+{
+    Style& style = draft.style;
+    const int32_t orientation = static_cast<int32_t>(static_cast<int16_t>(
+        property(definingFormat(draft.own, draft.column, kPropTextOrientation), kPropTextOrientation).value_or(0)));
     if (!layered() && turns(orientation)) {
         style.horizontalAlignment = kAlignCentre;
         style.verticalAlignment = kAlignMiddle;
     }
     style.font.logFont().orientation = orientation;
-    if (prefix.empty() || rowStyle.font.logFont().orientation != orientation) {
+    if (draft.rowClass.prefix.empty() || draft.rowClass.style.font.logFont().orientation != orientation) {
         style.set(Style::kFont);
         style.set(Style::kHorizontalAlignment);
         style.set(Style::kVerticalAlignment);
-        anySet = true;
+        draft.anySet = true;
     } else if (!fontSet) {
         style.clear(Style::kFont);
     }
-    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropTextPlacement)) {
+    return orientation;
+}
+
+void StylePass::draftPlacement(CellDraft& draft) const
+{
+    Style& style = draft.style;
+    if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropTextPlacement)) {
         style.textPlacement = static_cast<int32_t>(defining->storedValue(kPropTextPlacement));
         style.isCut = style.textPlacement == int32_t(kCutPlacement);
-        decide(Style::kTextPlacement, style.textPlacement == rowStyle.textPlacement, defining);
+        draft.decide(Style::kTextPlacement, style.textPlacement == draft.rowClass.style.textPlacement, defining);
     }
-    if (own && (own->hasProperty(kPropIndent) || own->hasProperty(kPropAutoIndent))) {
-        style.paddingLeft = indentPadding(*own, row);
-        if (needsValue(Style::kPaddingLeft, style.paddingLeft == rowStyle.paddingLeft, own) &&
-            (layered() || orientation == 0)) {
-            style.set(Style::kPaddingLeft);
-            anySet = true;
-        }
+}
+
+void StylePass::draftIndent(CellDraft& draft, int32_t row, int32_t orientation)
+{
+    const CellFormat* own = draft.own;
+    if (!own || !(own->hasProperty(kPropIndent) || own->hasProperty(kPropAutoIndent))) return;
+    Style& style = draft.style;
+    style.paddingLeft = indentPadding(*own, row);
+    if (draft.needsValue(Style::kPaddingLeft, style.paddingLeft == draft.rowClass.style.paddingLeft, own) &&
+        (layered() || orientation == 0)) {
+        style.set(Style::kPaddingLeft);
+        draft.anySet = true;
     }
+}
+
+bool StylePass::draftBorders(CellDraft& draft) const
+{
+    Style& style = draft.style;
     bool definesBorders = false;
     for (const BorderSide& side : kBorderSides) {
-        const CellFormat* defining = definingFormat(own, columnFormat, side.property);
+        const CellFormat* defining = definingFormat(draft.own, draft.column, side.property);
         const bool rightOrBottom = side.bit == Style::kRightBorder || side.bit == Style::kBottomBorder;
         const bool blank = !style.has(Style::kBackColor) && !style.has(Style::kPattern);
         if (!defining) {
@@ -412,41 +448,74 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
         }
         definesBorders = true;
         core::Y4Border line = lineBorder(document_.getLine(static_cast<int32_t>(defining->storedValue(side.property))));
-        const bool override = needsValue(side.bit, line == rowStyle.*side.line, defining);
+        const bool override = draft.needsValue(side.bit, line == draft.rowClass.style.*side.line, defining);
         if (override && (line.type != 0 || !options_.showGridLines)) {
             if (isLineDrawnApart(line)) line.type = static_cast<uint32_t>(-1);
             style.*side.line = line;
             style.set(side.bit);
-            anySet = true;
+            draft.anySet = true;
         } else if (!override && !options_.showGridLines) {
             style.clear(side.bit);
         } else if (options_.showGridLines && rightOrBottom && blank) {
             addGridLine(style, side.bit);
         }
     }
-    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropBorderColor)) {
+    if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropBorderColor)) {
         definesBorders = true;
-        style.borderColor = colors.borderColor(defining, core::kStyleColorText);
-        decide(Style::kBorderColor, style.borderColor == rowStyle.borderColor, defining);
+        style.borderColor = draft.colors.borderColor(defining, core::kStyleColorText);
+        draft.decide(Style::kBorderColor, style.borderColor == draft.rowClass.style.borderColor, defining);
     }
-    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropPattern)) {
+    return definesBorders;
+}
+
+void StylePass::draftPattern(CellDraft& draft) const
+{
+    Style& style = draft.style;
+    const Style& rowStyle = draft.rowClass.style;
+    if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropPattern)) {
         style.pattern = static_cast<int32_t>(defining->storedValue(kPropPattern));
-        decide(Style::kPattern, style.pattern == rowStyle.pattern, defining);
+        draft.decide(Style::kPattern, style.pattern == rowStyle.pattern, defining);
     }
-    if (const CellFormat* defining = definingFormat(own, columnFormat, kPropPatternColor)) {
-        style.patternColor = colors.patternColor(defining);
-        decide(Style::kPatternColor, style.patternColor == rowStyle.patternColor, defining);
+    if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropPatternColor)) {
+        style.patternColor = draft.colors.patternColor(defining);
+        draft.decide(Style::kPatternColor, style.patternColor == rowStyle.patternColor, defining);
     }
-    if (!anySet && !definesBorders && !options_.showGridLines) return;
+}
+
+void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass)
+{
+    const CellFormat* columnFormat = nullptr;
+    if (!document_.findColumnFormatOfRow(row, column, columnFormat)) columnFormat = nullptr;
+    FormatPairView cell;
+    const bool exists = document_.findCell(row, column, cell);
+    int32_t ownerColumn = column;
+    int32_t ownerRow = row;
+    if (!exists && !showsMissingCell(row, column, columnFormat, ownerRow, ownerColumn)) return;
+    const CellFormat* own = exists ? cell.second() : nullptr;
+    // Assigned, not made: the record's strings keep their storage from cell to cell.
+    Style& style = cellStyle_;
+    style = rowClass.style;
+    CellDraft draft{rowClass, exists ? cell.first() : nullptr,
+                    own,      columnFormat,
+                    style,    FormatColors(document_, options_.blackAndWhite)};
+    const bool fontSet = draftFont(draft);
+    draftColors(draft);
+    draftAlignment(draft, row);
+    const int32_t orientation = draftOrientation(draft, fontSet);
+    draftPlacement(draft);
+    draftIndent(draft, row, orientation);
+    const bool definesBorders = draftBorders(draft);
+    draftPattern(draft);
+    if (!draft.anySet && !definesBorders && !options_.showGridLines) return;
     if (!layered()) style.clear(Style::kHeight);
     if (layered()) {
         style.paddingTop = kTopPadding;
         style.set(Style::kPaddingTop);
         style.clipContent = style.textPlacement != 0;
-        style.hasDetails = own && property(own, kPropDetailsUse).value_or(0) != kDetailsNever && content &&
-                           content->hasProperty(ContentRecord::kValue);
+        style.hasDetails = own && property(own, kPropDetailsUse).value_or(0) != kDetailsNever && draft.content &&
+                           draft.content->hasProperty(ContentRecord::kValue);
     }
-    style.selectorPrefix = prefix;
+    style.selectorPrefix = rowClass.prefix;
     registry_.findOrAddCellStyle(style, ownerColumn, ownerRow);
 }
 

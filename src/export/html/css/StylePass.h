@@ -56,7 +56,24 @@ private:
     void collectBase();
     void collectRow(int32_t row);
     void collectCells(int32_t row);
+    struct CellDraft;
+
     void collectCell(int32_t row, int32_t column, const RowClass& rowClass);
+    // A cell the sheet does not store: whether the layered layouts show it, and the owner of its
+    // span, whose class it takes.
+    bool showsMissingCell(int32_t row, int32_t column, const CellFormat* columnFormat, int32_t& ownerRow,
+                          int32_t& ownerColumn) const;
+    // The steps of a cell's style, in this order. draftFont: whether the cell states its font.
+    bool draftFont(CellDraft& draft) const;
+    void draftColors(CellDraft& draft) const;
+    void draftAlignment(CellDraft& draft, int32_t row);
+    // The text orientation, tenths of a degree.
+    int32_t draftOrientation(CellDraft& draft, bool fontSet) const;
+    void draftPlacement(CellDraft& draft) const;
+    void draftIndent(CellDraft& draft, int32_t row, int32_t orientation);
+    // Whether a format defines any border of the cell.
+    bool draftBorders(CellDraft& draft) const;
+    void draftPattern(CellDraft& draft) const;
     void collectDefaultCell(int32_t row);
     // The left padding an indented format gives: the layered layouts' text padding, the table
     // layout's indent.
