@@ -17,6 +17,8 @@ namespace tabra {
 namespace {
 
 const core::LocaleKeySet kEveryLanguage;
+// What a place without a cell holds: no text.
+const ContentRecord kNoCell;
 
 bool sameAreaStart(ITabraDocument& first, int32_t firstRow, int32_t firstColumn, ITabraDocument& second, int32_t secondRow,
                    int32_t secondColumn)
@@ -31,14 +33,12 @@ bool sameAreaStart(ITabraDocument& first, int32_t firstRow, int32_t firstColumn,
 
 bool equalCellTexts(const ContentRecord* a, const ContentRecord* b)
 {
+    const ContentRecord& recordA = a ? *a : kNoCell;
+    const ContentRecord& recordB = b ? *b : kNoCell;
     // Texts kept inline are one plain text under one language each: equal when both agree, read in
     // place.
-    const std::optional<ContentRecord::InlineTextView> inlineA = a ? a->inlineText() : ContentRecord::InlineTextView{};
-    const std::optional<ContentRecord::InlineTextView> inlineB = b ? b->inlineText() : ContentRecord::InlineTextView{};
-    if (inlineA && inlineB) return inlineA->key == inlineB->key && inlineA->text == inlineB->text;
-    const core::FormattedString textA = a ? a->getFormattedText() : core::FormattedString();
-    const core::FormattedString textB = b ? b->getFormattedText() : core::FormattedString();
-    return textA.compareExt(textB, kEveryLanguage);
+    if (const std::optional<bool> same = recordA.sameInlineText(recordB)) return *same;
+    return recordA.getFormattedText().compareExt(recordB.getFormattedText(), kEveryLanguage);
 }
 
 bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u16string& name)

@@ -243,6 +243,12 @@ std::optional<ContentRecord::InlineTextView> ContentRecord::inlineText() const n
     return InlineTextView{content_.text(), content_.textKey()};
 }
 
+std::optional<bool> ContentRecord::sameInlineText(const ContentRecord& other) const noexcept
+{
+    if (!isInlineForm() || !other.isInlineForm()) return std::nullopt;
+    return content_.sameText(other.content_);
+}
+
 core::FormattedString ContentRecord::getFormattedText() const
 {
     if (!(bits() & bit(kText))) return {};

@@ -107,6 +107,9 @@ public:
         uint16_t key = kNeutralTextKey;
     };
     std::optional<InlineTextView> inlineText() const noexcept;
+    // Whether the inline texts of both records and their keys are equal (as inlineText gives
+    // them); none when either record is in the full form.
+    std::optional<bool> sameInlineText(const ContentRecord& other) const noexcept;
     // The text as a formatted string (empty without the text).
     core::FormattedString getFormattedText() const;
     // A text under one language key stays inline (TextKeys.h); any other text goes to the full form.

@@ -200,6 +200,11 @@ uint16_t InlineContent::textKey() const noexcept
     return kind_ == Kind::Text || kind_ == Kind::CarvedText || kind_ == Kind::Pair ? extra_ : kNeutralTextKey;
 }
 
+bool InlineContent::sameText(const InlineContent& other) const noexcept
+{
+    return textKey() == other.textKey() && text() == other.text();
+}
+
 void InlineContent::setValue(const core::Value& value)
 {
     std::u16string scratch;

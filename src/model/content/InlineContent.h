@@ -36,6 +36,9 @@ public:
     TextView text() const noexcept;
     // The number of the text's language key (kNeutralTextKey without a text).
     uint16_t textKey() const noexcept;
+    // Whether both hold equal texts under the same key number, compared in place: the test of
+    // text() and textKey() in one call, which an alignment makes for millions of cells.
+    bool sameText(const InlineContent& other) const noexcept;
     // An empty text removes the text; the value stays. Leaves the full form.
     void setText(std::u16string_view text, uint16_t key = kNeutralTextKey);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,6 +307,15 @@ TEST(ContentRecordTest, ATextUnderOneLanguageKeyStaysInlineAndReadsAsTheFullForm
         EXPECT_EQ(fullRecord.getFormattedText(), inlineRecord.getFormattedText());
         EXPECT_FALSE(inlineRecord.getFormattedText().getFormatted());
         EXPECT_EQ(R::equals(inlineRecord, fullRecord, nullptr, nullptr), ~0u);
+        // Only two inline records compare their texts in place.
+        EXPECT_EQ(fullRecord.sameInlineText(inlineRecord), std::nullopt);
+        EXPECT_EQ(inlineRecord.sameInlineText(fullRecord), std::nullopt);
+        R other;
+        other.setText(text(key, u"Item 12"));
+        EXPECT_EQ(inlineRecord.sameInlineText(other), true);
+        other.setText(text(key == u"ru" ? u"en-US" : u"ru", u"Item 12"));
+        EXPECT_EQ(inlineRecord.sameInlineText(other), false);
+        EXPECT_EQ(inlineRecord.sameInlineText(R()), false);
     }
 }
 

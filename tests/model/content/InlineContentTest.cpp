@@ -11,6 +11,7 @@
 #include "core/Numeric.h"
 #include "core/Utf.h"
 #include "core/Value.h"
+#include "model/content/TextSlabs.h"
 
 namespace tabra {
 namespace {
@@ -173,6 +174,43 @@ TEST(InlineContentTest, TheOwnersByteStaysThroughEveryChange)
         }
     }
     EXPECT_EQ(block->refCount(), 1u);
+}
+
+// Texts compared in place agree with their characters and keys whichever form holds each: a block
+// of its own, a carved text of one or two bytes per character, or a pair beside a value.
+TEST(InlineContentTest, SameTextComparesCharactersAndKeysAcrossForms)
+{
+    const uint16_t german = *textKeyNumber(u"de-CH");
+    struct Text {
+        std::u16string text;
+        uint16_t key;
+    };
+    const Text texts[] = {
+        {u"", kNeutralTextKey},     {u"caf\x00E9", kNeutralTextKey}, {u"caf\x00E9", german},
+        {u"cafe", kNeutralTextKey}, {u"\x20AC 5", kNeutralTextKey},  {std::u16string(600, u'x'), kNeutralTextKey},
+    };
+    TextSlabSource source;
+    std::vector<std::pair<Text, InlineContent>> contents;
+    for (const Text& text : texts) {
+        InlineContent alone;
+        alone.setText(text.text, text.key);
+        InlineContent carved;
+        {
+            const TextSlabScope scope(source);
+            carved.setText(text.text, text.key);
+        }
+        InlineContent withValue;
+        withValue.setValue(core::Value(core::Numeric(3)));
+        withValue.setText(text.text, text.key);
+        for (InlineContent* content : {&alone, &carved, &withValue}) contents.emplace_back(text, std::move(*content));
+    }
+    for (const auto& [first, a] : contents) {
+        for (const auto& [second, b] : contents) {
+            const bool same = first.text == second.text && first.key == second.key;
+            EXPECT_EQ(a.sameText(b), same)
+                << first.text.size() << " / " << second.text.size() << ", keys " << first.key << " / " << second.key;
+        }
+    }
 }
 
 }  // namespace
