@@ -238,7 +238,8 @@ uint64_t RowTexts::maskBitsOf(uint32_t key) noexcept
 size_t RowTexts::keysAllowedBy(const uint32_t* keys, size_t count, uint64_t mask) noexcept
 {
     size_t allowed = 0;
-    for (size_t x = 0; x < count; ++x) allowed += (maskBitsOf(keys[x]) & mask) != 0 ? 1 : 0;
+    for (size_t x = 0; x < count; ++x)
+        if ((maskBitsOf(keys[x]) & mask) != 0) ++allowed;
     return allowed;
 }
 

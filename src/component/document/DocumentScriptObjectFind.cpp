@@ -47,8 +47,8 @@ uint32_t modelFlags(int32_t host, uint32_t kind)
 bool booleanArgument(const core::ArgumentList& arguments, int n)
 {
     bool value = false;
-    if (static_cast<size_t>(n) >= arguments.size() || !arguments[n] || !arguments[n]->isBoolean() ||
-        !arguments[n]->getBoolean(value))
+    const auto at = static_cast<size_t>(n);  // a negative n lies past the end
+    if (at >= arguments.size() || !arguments[at] || !arguments[at]->isBoolean() || !arguments[at]->getBoolean(value))
         core::parameter_type_mismatch(n);
     return value;
 }

@@ -441,7 +441,7 @@ private:
     {
         DocxXmlPart& body = section_.body;
         body.start(u"v:group");
-        body.attribute(u"style", style(box, drawing.getZOrder()));
+        body.attribute(u"style", style(box, static_cast<int64_t>(drawing.getZOrder())));
         body.attribute(u"coordorigin", core::string_printf("%lld,%lld", static_cast<long long>(box.left), static_cast<long long>(box.top)));
         body.attribute(u"coordsize", core::string_printf("%lld,%lld", static_cast<long long>(std::max<int64_t>(1, box.width)),
                                                          static_cast<long long>(std::max<int64_t>(1, box.height))));

@@ -101,7 +101,8 @@ ImageResource extractImage(image::IPictureImage& image, const core::Rect& source
     if (softMask) entry.softMask = core::create_temp_file(kImageMemoryLimit);
     if (!entry.data || (softMask && !entry.softMask)) throw core::IOException(u"no temporary file for an image");
     for (int32_t y = source.top; y < source.bottom; ++y) {
-        const uint8_t* row = pixels + (static_cast<size_t>(y) * static_cast<size_t>(size.cx) + source.left) * 4;
+        const uint8_t* row =
+            pixels + (static_cast<size_t>(y) * static_cast<size_t>(size.cx) + static_cast<size_t>(source.left)) * 4;
         for (uint32_t x = 0; x < entry.width; ++x) {
             const uint8_t* bgra = row + x * 4;
             uint8_t red = bgra[2], green = bgra[1], blue = bgra[0];

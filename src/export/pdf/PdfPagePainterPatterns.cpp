@@ -48,9 +48,12 @@ std::optional<std::string> hatchMaskBits(image::IPictureImage& picture, core::Si
     tileSize = {part.width(), part.height()};
     const size_t rowBytes = (static_cast<size_t>(tileSize.cx) + 7) / 8;
     std::string bits(rowBytes * static_cast<size_t>(tileSize.cy), '\0');
-    for (int32_t y = 0; y < tileSize.cy; ++y)
-        for (int32_t x = 0; x < tileSize.cx; ++x) {
-            const size_t at = (static_cast<size_t>(part.top + y) * static_cast<size_t>(size.cx) + part.left + x) * 4;
+    // Every coordinate is non-negative here (checked above).
+    const size_t left = static_cast<size_t>(part.left), top = static_cast<size_t>(part.top),
+                 stride = static_cast<size_t>(size.cx);
+    for (size_t y = 0; y < static_cast<size_t>(tileSize.cy); ++y)
+        for (size_t x = 0; x < static_cast<size_t>(tileSize.cx); ++x) {
+            const size_t at = ((top + y) * stride + left + x) * 4;
             if (!isInk(pixels + at)) bits[y * rowBytes + x / 8] = static_cast<char>(bits[y * rowBytes + x / 8] | (0x80 >> (x % 8)));
         }
     return bits;

@@ -177,10 +177,11 @@ uint32_t countFilledTables(excel::XmlPartReader& part)
             }
             count = 0;
             while (part.next() && !part.isEnd(u"spreadsheet")) {
-                if (part.isStart(u"table"))
-                    count += tableIsFilled(part) ? 1 : 0;
-                else if (part.isStart())
+                if (part.isStart(u"table")) {
+                    if (tableIsFilled(part)) ++count;
+                } else if (part.isStart()) {
                     part.skip();
+                }
             }
         }
     }

@@ -454,8 +454,8 @@ void SheetReader::readPane(BiffReader& reader)
 {
     const uint16_t columns = reader.u16(), rows = reader.u16();
     if (!frozen_) return;
-    outcome_.frozenColumns = std::min<uint32_t>(columns, kSheetColumns);
-    outcome_.frozenRows = std::min<uint32_t>(rows, kSheetRows);
+    outcome_.frozenColumns = std::min<int32_t>(columns, kSheetColumns);
+    outcome_.frozenRows = std::min<int32_t>(rows, kSheetRows);
 }
 
 bool SheetReader::holds(uint32_t row, uint32_t column) const

@@ -50,7 +50,7 @@ constexpr std::array<std::u16string_view, 13> kElementTypes = {
 std::optional<excel::StyleColor> colorOf(std::span<const uint8_t> data)
 {
     const uint8_t flags = data[0], index = data[1];
-    const uint32_t rgb = data[4] | data[5] << 8 | data[6] << 16;
+    const uint32_t rgb = uint32_t{data[4]} | uint32_t{data[5]} << 8 | uint32_t{data[6]} << 16;
     switch (flags >> 1) {
     case kIndexed: return excel::StyleColor{excel::StyleColor::Kind::Indexed, index};
     case kRgb:

@@ -72,7 +72,8 @@ public:
         const auto* bytes = static_cast<const unsigned char*>(block);
         uint16_t length = 0;
         std::memcpy(&length, bytes + kLengthOffset, sizeof length);
-        if (length & kOneByteMark) return TextView::latin1(bytes + kCharsOffset, length & ~kOneByteMark);
+        if (length & kOneByteMark)
+            return TextView::latin1(bytes + kCharsOffset, static_cast<uint16_t>(length & ~kOneByteMark));
         return std::u16string_view(reinterpret_cast<const char16_t*>(bytes + kCharsOffset), length);
     }
     static void retain(void* block) noexcept { count(block).fetch_add(1, std::memory_order_relaxed); }

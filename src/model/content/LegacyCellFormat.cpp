@@ -226,10 +226,12 @@ void CellFormat::writeLegacy(core::IByteStream& out, LegacyFormatDocument& doc, 
     block[kHorizontalAlignmentAt] = f.horizontalAlignment();
     block[kVerticalAlignmentAt] = f.verticalAlignment();
     block[kPatternAt] = f.pattern();
-    for (size_t k = 0; k < std::size(kBorderProperties); ++k) block[kLeftBorderAt + k] = static_cast<uint8_t>(f.values_[kBorderProperties[k]]);
+    for (size_t k = 0; k < std::size(kBorderProperties); ++k)
+        block[kLeftBorderAt + k] = static_cast<uint8_t>(f.storedValue(kBorderProperties[k]));
     for (const auto& colour : kColorBytes) {
         if (!f.hasProperty(colour.property)) continue;
-        block[colour.at] = nearestPaletteColor(doc.resolveColorRgb(static_cast<int32_t>(f.values_[colour.property])));
+        block[colour.at] =
+            nearestPaletteColor(doc.resolveColorRgb(static_cast<int32_t>(f.storedValue(colour.property))));
     }
     block[kTextPlacementAt] = f.textPlacement();
     block[kFillTypeAt] = static_cast<uint8_t>(f.fillType());
@@ -237,7 +239,8 @@ void CellFormat::writeLegacy(core::IByteStream& out, LegacyFormatDocument& doc, 
     if (!drawingMode) {
         for (size_t k = 0; k < std::size(kBorderProperties); ++k) {
             const int property = kBorderProperties[k];
-            if (f.hasProperty(property)) block[kLeftBorderAt + k] = doc.legacyBorderCode(static_cast<int32_t>(f.values_[property]));
+            if (f.hasProperty(property))
+                block[kLeftBorderAt + k] = doc.legacyBorderCode(static_cast<int32_t>(f.storedValue(property)));
         }
     } else if (f.hasProperty(kPropLeftBorder)) {
         const core::Y4Line line = doc.resolveLine(f.leftBorder());
@@ -304,7 +307,7 @@ void CellFormat::readLegacy(core::IByteStream& in, LegacyFormatDocument& doc, Ce
     if (!drawingMode) {
         for (int property : kBorderProperties) {
             if (!(present & propertyBit(property))) continue;
-            f.setProperty(property, static_cast<uint32_t>(doc.addLine(lineFromLegacyIndex(f.values_[property]))));
+            f.setProperty(property, static_cast<uint32_t>(doc.addLine(lineFromLegacyIndex(f.storedValue(property)))));
         }
     } else if (legacy & (kLegacyLeftBorderBit | kLegacyTopBorderBit)) {
         const uint32_t width = ((legacy & kLegacyTopBorderBit) ? block[kLeftBorderAt + 1] : 0) + 1u;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/edit/SheetAreaEdits.h"
 #include "model/format/CellFormat.h"
@@ -138,7 +139,7 @@ void SheetAreaEdits::splitLine(int32_t row, int32_t column, bool byRows, int32_t
                      true, 0);
     if (byRows) {
         if (const core::ComPtr<IChangeLog> log = host_.editUndoRecorder())
-            log->recordKind11(kChangeRowColumnSet, newLine);
+            log->recordKind11(kChangeRowColumnSet, core::narrow<uint32_t>(newLine));
         doc().setColumnSetOfRow(newLine, set);
     }
     growMergesOverNewLine(split, held);

@@ -32,6 +32,9 @@ constexpr ExportLayoutOptions kHtmlLayout{kScreenExportResolution, false, true, 
 // By PDF/A level (0 plain PDF).
 constexpr std::array<std::u16string_view, 4> kPdfTypeNames = {u"PDF", u"PDF_A_1", u"PDF_A_2", u"PDF_A_3"};
 
+// The entries below pass only the levels 0 to 3.
+std::u16string_view pdfTypeName(int32_t level) { return kPdfTypeNames[static_cast<size_t>(level)]; }
+
 core::URL fileUrl(const std::u16string& fileName) { return core::URL(core::kFileScheme, fileName); }
 
 core::IFile& requireStream(core::IFile* stream, const char16_t* entry)
@@ -48,7 +51,7 @@ void savePdfDocumentsAt(int32_t level, const ExportDocumentList& documents, core
     if (!stream) return;
     PreparedExport prepared(kPdfLayout);
     prepared.addAll(documents);
-    auto exporter = createExporter<IPdfExporter>(kPdfExporterClassId, kPdfTypeNames[level]);
+    auto exporter = createExporter<IPdfExporter>(kPdfExporterClassId, pdfTypeName(level));
     exporter->setDocuments(prepared.documents(), prepared.layouters(), stream, duplexMode, pageWidth, pageHeight);
     exporter->exportTo(printOnOpen, printWithDialog, useGivenDuplex, level, attachments);
 }
@@ -58,7 +61,7 @@ void savePdfToStreamAt(int32_t level, ITabraDocument* document, core::IFile* str
 {
     PreparedExport prepared(kPdfLayout);
     prepared.add(document);
-    auto exporter = createExporter<IPdfExporter>(kPdfExporterClassId, kPdfTypeNames[level]);
+    auto exporter = createExporter<IPdfExporter>(kPdfExporterClassId, pdfTypeName(level));
     exporter->addDocumentToStream(prepared.documents()[0], prepared.layouters()[0], stream, pageWidth, pageHeight);
     exporter->exportTo(false, false, false, level, attachments);
 }
@@ -69,7 +72,7 @@ void savePdfToFileAt(int32_t level, ITabraDocument* document, const std::u16stri
     if (!fileName) return;
     PreparedExport prepared(kPdfLayout);
     prepared.add(document);
-    auto exporter = createExporter<IPdfExporter>(kPdfExporterClassId, kPdfTypeNames[level]);
+    auto exporter = createExporter<IPdfExporter>(kPdfExporterClassId, pdfTypeName(level));
     exporter->addDocumentToUrl(prepared.documents()[0], prepared.layouters()[0], fileUrl(*fileName), pageWidth, pageHeight);
     exporter->exportTo(false, false, false, level, attachments);
 }

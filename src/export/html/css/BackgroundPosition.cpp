@@ -8,11 +8,11 @@ namespace tabra::html {
 namespace {
 
 constexpr int32_t kTileSize = 8;
-constexpr int32_t kCombinedOnlyClient = 2;
+constexpr uint32_t kCombinedOnlyClient = 2;
 
 }  // namespace
 
-std::u16string backgroundPositionCss(int32_t x, int32_t y, bool separateAxes, int32_t clientKind)
+std::u16string backgroundPositionCss(int32_t x, int32_t y, bool separateAxes, uint32_t clientKind)
 {
     // Remainders with the sign of the dividend, as the tile offsets count them.
     const int32_t a = x % kTileSize;

@@ -69,7 +69,8 @@ void appendEscapedCellText(std::u16string_view text, bool keepSpaces, bool lineB
 size_t codePointCount(std::u16string_view text) noexcept
 {
     size_t count = 0;
-    for (char16_t c : text) count += isLowSurrogate(c) ? 0 : 1;
+    for (char16_t c : text)
+        if (!isLowSurrogate(c)) ++count;
     return count;
 }
 

@@ -26,7 +26,7 @@ struct CssContext {
     int32_t effectiveZoomPercent = 100;
     // Device units of one character width, the unit of table-layout paddings.
     double charWidthBasis = 0;
-    int32_t clientKind = 0;
+    uint32_t clientKind = 0;
     // The web client's interface variant; 8, 16 and 32 have enlarged controls.
     int32_t interfaceVariant = 0;
     // Only styles that open details get a cursor.

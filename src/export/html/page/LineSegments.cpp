@@ -14,7 +14,7 @@ constexpr uint32_t kThickDashed = 5;
 constexpr uint32_t kLargeDashed = 6;
 constexpr uint32_t kDotted = 2;
 constexpr int32_t kCssPixelsPerInch = 96;
-constexpr int32_t kWebClientKindWithSplitDashes = 2;
+constexpr uint32_t kWebClientKindWithSplitDashes = 2;
 
 bool hasStyleEntry(const core::Y4Border& line) noexcept { return line.valueKind == core::kStyleLine; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -30,13 +31,13 @@ int32_t acrossOffset(int32_t offset)
 int32_t gridColumnLeft(const SheetData& sheet, int32_t g)
 {
     if (sheet.gridColumns.empty()) return 0;
-    return sheet.gridColumns[static_cast<size_t>(std::clamp<int64_t>(g, 0, sheet.gridColumns.size() - 1))].first;
+    return sheet.gridColumns[static_cast<size_t>(std::clamp<int64_t>(g, 0, std::ssize(sheet.gridColumns) - 1))].first;
 }
 
 int32_t gridRowTop(const SheetData& sheet, int32_t g)
 {
     if (sheet.gridRows.empty()) return 0;
-    return sheet.gridRows[static_cast<size_t>(std::clamp<int64_t>(g, 0, sheet.gridRows.size() - 1))].top;
+    return sheet.gridRows[static_cast<size_t>(std::clamp<int64_t>(g, 0, std::ssize(sheet.gridRows) - 1))].top;
 }
 
 // A member's place in its group: ten-thousandths of the group's frame.

@@ -56,7 +56,8 @@ ColumnDefaults::ColumnDefaults(StyleConversion& conversion, int32_t defaultWidth
     font.height = core::kDefaultFontSize;
     values_[kPropFont] = static_cast<uint32_t>(conversion.document().addFont(core::Font(font)));
     const uint32_t line = static_cast<uint32_t>(conversion.addLine(0, 1, core::kDefaultLineStyleClass));
-    for (const int side : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder}) values_[side] = line;
+    for (const int side : {kPropLeftBorder, kPropTopBorder, kPropRightBorder, kPropBottomBorder})
+        values_[static_cast<size_t>(side)] = line;
     values_[kPropBorderColor] = styleColor(conversion, core::kStyleColorNoteText);
     values_[kPropHeight] = kDefaultRowHeight;
     values_[kPropWidth] = static_cast<uint32_t>(defaultWidth);
@@ -75,15 +76,17 @@ ColumnDefaults::ColumnDefaults(StyleConversion& conversion, int32_t defaultWidth
                            kPropMarkNegatives, kPropContainsValue, kPropHyperLink, kPropQuickDrag, kPropAutoMarkIncomplete,
                            kPropMarkIncomplete, kPropIndent, kPropAutoIndent, kPropEditFormat, kPropColumnSizeChange, kPropMask,
                            kPropPicIndex})
-        values_[zero] = 0;
+        values_[static_cast<size_t>(zero)] = 0;
 }
 
 void ColumnDefaults::complete(CellFormat& format, const CellFormat& reference) const
 {
-    for (int property = 0; property < kCellFormatPropertyCount; ++property)
-        if (values_[property] && reference.hasProperty(property) && !format.hasProperty(property) &&
-            CellFormat::fitsProperty(property, *values_[property]))
-            format.setProperty(property, *values_[property]);
+    for (int property = 0; property < kCellFormatPropertyCount; ++property) {
+        const std::optional<uint32_t>& value = values_[static_cast<size_t>(property)];
+        if (value && reference.hasProperty(property) && !format.hasProperty(property) &&
+            CellFormat::fitsProperty(property, *value))
+            format.setProperty(property, *value);
+    }
 }
 
 }  // namespace tabra::ods

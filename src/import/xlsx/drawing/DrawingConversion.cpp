@@ -90,7 +90,7 @@ private:
     core::ComPtr<DrawingItem> newDrawing(uint32_t type);
     // The colour's index in the document's pool; none when it names no colour.
     std::optional<uint32_t> colorIndex(const excel::ColorChoice& color);
-    void setColor(CellFormat& format, uint32_t property, const excel::ColorChoice& color);
+    void setColor(CellFormat& format, int property, const excel::ColorChoice& color);
     void applyFill(CellFormat& format, const ShapeProperties& properties);
     CellFormat shapeFormat(const Shape& shape);
     CellFormat pictureFormat(const Picture& picture);
@@ -129,7 +129,7 @@ std::optional<uint32_t> Converter::colorIndex(const excel::ColorChoice& color)
     return index >= 0 ? std::optional<uint32_t>(uint32_t(index)) : std::nullopt;
 }
 
-void Converter::setColor(CellFormat& format, uint32_t property, const excel::ColorChoice& color)
+void Converter::setColor(CellFormat& format, int property, const excel::ColorChoice& color)
 {
     if (const std::optional<uint32_t> index = colorIndex(color)) format.setProperty(property, *index);
 }
@@ -330,7 +330,7 @@ core::ComPtr<DrawingItem> Converter::groupDrawing(const GroupShape& group)
     for (const Shape& shape : group.shapes) {
         CellFormat format = shapeFormat(shape);
         if (shape.spPr.grpFill)
-            for (const uint32_t property : {kPropPattern, kPropBackColor, kPropPatternColor}) {
+            for (const int property : {kPropPattern, kPropBackColor, kPropPatternColor}) {
                 uint32_t value = 0;
                 if (groupFill.getProperty(property, value)) format.setProperty(property, value);
             }

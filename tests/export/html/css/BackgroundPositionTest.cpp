@@ -16,7 +16,7 @@ TEST(BackgroundPositionTest, OffsetsTheTileByWhatTheBoxLiesOffTheGrid)
         int32_t x;
         int32_t y;
         bool separate;
-        int32_t clientKind;
+        uint32_t clientKind;
         const char* expected;
     };
     const Case cases[] = {
