@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ListStream.h"
+#include "core/Narrow.h"
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/merge/MergedAreaLists.h"
@@ -22,7 +23,7 @@ using ColumnSets = PartColumnSets::Sets;
 int32_t positionOf(const ColumnSets& sets, const ColumnSet* set)
 {
     for (size_t i = 0; i < sets.size(); ++i)
-        if (sets[i].get() == set) return static_cast<int32_t>(i);
+        if (sets[i].get() == set) return core::narrow<int32_t>(i);
     return -1;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "model/area/NamedAreas.h"
 #include "model/document/SheetDocument.h"
 #include "model/format/CellFormatProperties.h"
@@ -161,10 +162,10 @@ void SheetDocument::changeColumnEntries(ColumnSet& set, int64_t first, int64_t l
     };
     if (create) {
         for (int64_t column = first; column <= last; ++column)
-            changeEntry(*reinterpret_cast<uint64_t*>(getOrAddColumnEntry(&set, static_cast<int32_t>(column))));
+            changeEntry(*reinterpret_cast<uint64_t*>(getOrAddColumnEntry(&set, core::narrow<int32_t>(column))));
         return;
     }
-    auto it = set.lowerBound(static_cast<int32_t>(std::max<int64_t>(first, INT32_MIN)));
+    auto it = set.lowerBound(static_cast<int32_t>(std::clamp<int64_t>(first, INT32_MIN, INT32_MAX)));
     for (; it != set.end() && it->first <= last; ++it) changeEntry(it->second);
 }
 

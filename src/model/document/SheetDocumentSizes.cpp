@@ -3,6 +3,7 @@
 // formats (quarter points, negative = automatic), widths property 7 of column formats (eighths
 // of the scripting column-width unit); the default format carries the defaults.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -208,7 +209,9 @@ std::map<ColumnSet*, core::ComPtr<ColumnSet>> SheetDocument::columnSetsOfRows(in
     std::map<ColumnSet*, core::ComPtr<ColumnSet>> sets;
     if (RowFilter(sheetSets_.rowMap(), sheetSets_.defaultSet().get(), sheetSets_.defaultSet().get()).anyIn(first, last))
         sets.try_emplace(sheetSets_.defaultSet().get(), sheetSets_.defaultSet());
-    for (auto it = sheetSets_.rowMap().lower_bound(static_cast<int32_t>(first)); it != sheetSets_.rowMap().end() && it->first <= last; ++it)
+    for (auto it =
+             sheetSets_.rowMap().lower_bound(static_cast<int32_t>(std::clamp<int64_t>(first, INT32_MIN, INT32_MAX)));
+         it != sheetSets_.rowMap().end() && it->first <= last; ++it)
         sets.try_emplace(it->second.get(), it->second);
     return sets;
 }

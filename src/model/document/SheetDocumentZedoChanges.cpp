@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ListStream.h"
+#include "core/Narrow.h"
 #include "model/document/SheetDocument.h"
 #include "model/services/ServiceAccess.h"
 #include "model/settings/LanguageCodeVersion.h"
@@ -221,10 +222,8 @@ void SheetDocument::applyChanges(ITabraDocument* part, std::u16string_view partN
         for (size_t index = 0; index < nodes.size(); ++index) {
             if (nodes[index]->begin != state.begin || nodes[index]->end != state.end) continue;
             if (nodes[index]->collapsed != state.collapsed) {
-                if (state.collapsed)
-                    collapseGroup(false, static_cast<int32_t>(index), false);
-                else
-                    expandGroup(false, static_cast<int32_t>(index), false);
+                if (state.collapsed) collapseGroup(false, core::narrow<int32_t>(index), false);
+                else expandGroup(false, core::narrow<int32_t>(index), false);
             }
             break;
         }
