@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Narrow.h"
+
 namespace tabra {
 
 int32_t CellSpanMap::registerAreaCells(const CellSpan& given)
@@ -10,7 +12,7 @@ int32_t CellSpanMap::registerAreaCells(const CellSpan& given)
     CellSpan span = given;
     if (span.left > span.right) std::swap(span.left, span.right);
     if (span.top > span.bottom) std::swap(span.top, span.bottom);
-    const auto number = static_cast<int32_t>(spans_.size());
+    const auto number = core::narrow<int32_t>(spans_.size());
     spans_.push_back(span);
     lastRow_.known = false;
     for (int64_t row = span.top; row <= span.bottom; ++row)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "model/common/Saturate.h"
 #include "model/common/TabraException.h"
 #include "model/drawing/DrawingChange.h"
@@ -168,7 +169,7 @@ void SheetAreaCopies::copyPoolsToDocument(ITabraDocument& target)
         formats.push_back(makeRef<CellFormatHolder>(copy));
     }
     FormatSet lookup;
-    for (size_t i = 0; i < formats.size(); ++i) lookup.emplace(formats[i], static_cast<int32_t>(i));
+    for (size_t i = 0; i < formats.size(); ++i) lookup.emplace(formats[i], core::narrow<int32_t>(i));
     target.setFormats(formats);
     target.setFormatIndex(lookup);
 }

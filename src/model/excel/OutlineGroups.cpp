@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Narrow.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/GroupTree.h"
 
@@ -29,7 +30,7 @@ void OutlineGroups::closeTo(size_t depth)
         RefPtr<GroupNode> node = makeRef<GroupNode>();
         node->begin = offset_ + open_.back().first;
         node->end = offset_ + last_;
-        node->level = static_cast<int32_t>(open_.size()) - 1;
+        node->level = core::narrow<int32_t>(open_.size()) - 1;
         node->headerPlacement = headerPlacement_;
         node->collapsed = open_.back().collapsed;
         out_.push_back(std::move(node));

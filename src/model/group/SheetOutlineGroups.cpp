@@ -7,6 +7,7 @@
 #include <climits>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/EditLimits.h"
 
@@ -153,7 +154,7 @@ void SheetOutlineGroups::showLevel(bool columns, int32_t level, bool collapseDee
     const GroupTree::Nodes nodes = of(columns).nodes();
     for (size_t i = 0; i < nodes.size(); ++i) {
         const GroupNode& node = *nodes[i];
-        const auto index = static_cast<int32_t>(i);
+        const auto index = core::narrow<int32_t>(i);
         if (node.level < shown && node.collapsed)
             expand(columns, index, false);
         else if (node.level == shown && (collapseDeeper || !node.collapsed))
@@ -167,7 +168,7 @@ void SheetOutlineGroups::expandMeeting(bool columns, int32_t first, int32_t last
     for (size_t i = 0; i < groups.size(); ++i) {
         GroupNode& group = *groups[i];
         if (!group.collapsed || group.begin > last || group.end < first) continue;
-        host_.recordGroupCollapsed(columns, static_cast<int32_t>(i));
+        host_.recordGroupCollapsed(columns, core::narrow<int32_t>(i));
         group.collapsed = false;
     }
 }

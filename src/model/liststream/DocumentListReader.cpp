@@ -10,6 +10,7 @@
 #include "core/Font.h"
 #include "core/ListStream.h"
 #include "core/ListStreamPersist.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "core/TypeDomain.h"
 #include "model/area/NamedAreas.h"
@@ -81,7 +82,7 @@ template <class Index, class List>
 Index firstPositions(const List& items)
 {
     Index index;
-    for (size_t i = 0; i < items.size(); ++i) index.emplace(items[i], static_cast<int32_t>(i));
+    for (size_t i = 0; i < items.size(); ++i) index.emplace(items[i], core::narrow<int32_t>(i));
     return index;
 }
 

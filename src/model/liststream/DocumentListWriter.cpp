@@ -154,7 +154,7 @@ void DocumentListWriter::writePageBreaks()
         const int32_t position = positionOf(&set);
         if (position >= 0 || &set == sheetSets.defaultSet().get()) horizontal.emplace_back(pageBreak.position, position);
     }
-    out_.putInt(static_cast<int32_t>(horizontal.size()));
+    out_.putInt(core::narrow<int32_t>(horizontal.size()));
     for (const auto& [position, set] : horizontal) {
         out_.putInt(position);
         out_.putInt(set);

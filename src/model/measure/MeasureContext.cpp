@@ -6,6 +6,7 @@
 
 #include "core/Exception.h"
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "core/Process.h"
 #include "model/format/FontMarkup.h"
 #include "model/measure/TextLayout.h"
@@ -140,7 +141,7 @@ core::Rect MeasureContext::layoutText(std::u16string_view text, const core::Rect
     const core::Y4LogFont& logFont = entry->logFont();
     const RunMeasurer measure = [&context, &logFont](std::u16string_view run) {
         core::Rect extent;
-        context.measureTextExtent(run.data(), static_cast<int32_t>(run.size()), 0, 0, logFont, true, extent);
+        context.measureTextExtent(run.data(), core::narrow<int32_t>(run.size()), 0, 0, logFont, true, extent);
         return TextExtent{extent.width(), extent.height()};
     };
     const TextLayoutParams params{box, alignment, angle, noWrap, indent};

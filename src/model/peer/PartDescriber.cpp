@@ -7,6 +7,7 @@
 #include "core/Line.h"
 #include "core/ListStream.h"
 #include "core/LocalWString.h"
+#include "core/Narrow.h"
 #include "core/Picture.h"
 #include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
@@ -156,7 +157,7 @@ PartDescriber::PartDescriber(ITabraDocument& document) : document_(document)
     // Depth first, members after their group, controls left out as the drawings' comparison does.
     const std::function<void(const DrawingItem&)> place = [&](const DrawingItem& drawing) {
         if (drawing.getDrawingType() == kControlDrawing) return;
-        drawingPlaces_.try_emplace(drawing.getId(), static_cast<int32_t>(drawingPlaces_.size()));
+        drawingPlaces_.try_emplace(drawing.getId(), core::narrow<int32_t>(drawingPlaces_.size()));
         for (const auto& member : drawing.getChildren()) place(*member);
     };
     for (const core::ComPtr<DrawingItem>& drawing : document.getDrawings()) place(*drawing);

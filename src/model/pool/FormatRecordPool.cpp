@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "model/services/TraceEvent.h"
 
 namespace tabra {
@@ -105,7 +106,7 @@ FormatRenumbering FormatRecordPool::compact(FormatIndexUsers& users)
     FormatRenumbering renumbering;
     users.forEachFormatIndex([&renumbering](int32_t& index) {
         if (index == 0) return;
-        const auto next = static_cast<int32_t>(renumbering.size() + 1);
+        const auto next = core::narrow<int32_t>(renumbering.size() + 1);
         index = renumbering.try_emplace(index, next).first->second;
     });
 

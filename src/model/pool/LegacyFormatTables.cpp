@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 
 namespace tabra {
@@ -39,9 +40,9 @@ bool sameRecord(const LOGFONTA& a, const LOGFONTA& b)
 int32_t findOrAppend(LegacyFontTable& table, const LOGFONTA& record)
 {
     for (size_t i = 0; i < table.size(); ++i)
-        if (sameRecord(table[i], record)) return static_cast<int32_t>(i);
+        if (sameRecord(table[i], record)) return core::narrow<int32_t>(i);
     table.push_back(record);
-    return static_cast<int32_t>(table.size() - 1);
+    return core::narrow<int32_t>(table.size() - 1);
 }
 
 }  // namespace
