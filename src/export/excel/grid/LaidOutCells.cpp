@@ -1,12 +1,10 @@
 #include "export/excel/grid/LaidOutCells.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 
 #include "core/Settings.h"
-#include "core/TaskService.h"
 #include "export/excel/grid/SheetRowView.h"
+#include "model/common/IndexedWorkers.h"
 #include "model/export/EffectiveCellFormat.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
@@ -87,20 +85,12 @@ std::vector<CellPosition> findLaidOutCells(ITabraDocument& document, int32_t row
     core::Rect merged;
     document.findMergedAreaAtCell(0, 0, merged);
     std::vector<std::vector<CellPosition>> parts(static_cast<size_t>(rangeCount));
-    std::atomic<int32_t> nextRange{0};
-    std::vector<std::future<void>> workers;
-    {
-        const core::ComPtr<core::ITaskService> service =
-            core::create_task_service(static_cast<size_t>(std::min(threads, rangeCount)));
-        for (int32_t w = 0; w < std::min(threads, rangeCount); ++w)
-            workers.push_back(core::run_async(*service, [&, rowCount, rangeCount, version] {
-                for (int32_t r = nextRange++; r < rangeCount; r = nextRange++)
-                    findInRows(document, r * kRowsPerRange, std::min(rowCount, (r + 1) * kRowsPerRange), version,
-                               centredCellLaidOut, parts[static_cast<size_t>(r)]);
-            }));
-        service->shutdown();
-    }
-    for (std::future<void>& worker : workers) worker.get();
+    runIndexedOnWorkers(0, parts.size(), static_cast<size_t>(threads), [&](size_t index) {
+        // Below rangeCount, an int32_t.
+        const auto r = static_cast<int32_t>(index);
+        findInRows(document, r * kRowsPerRange, std::min(rowCount, (r + 1) * kRowsPerRange), version,
+                   centredCellLaidOut, parts[index]);
+    });
     for (const std::vector<CellPosition>& part : parts) found.insert(found.end(), part.begin(), part.end());
     return found;
 }

@@ -1,13 +1,11 @@
 #include "export/html/css/CellSpans.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 
 #include "core/Geometry.h"
 #include "core/Settings.h"
-#include "core/TaskService.h"
 #include "export/html/css/LineBorder.h"
+#include "model/common/IndexedWorkers.h"
 #include "model/content/FormatPairView.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -280,19 +278,9 @@ void CellSpans::registerRangesOnWorkers(const std::vector<RowRange>& ranges, int
 {
     // Every range but the first, each into a map of its own.
     std::vector<CellSpanMap> parts(ranges.size());
-    std::atomic<size_t> nextRange{1};
-    std::vector<std::future<void>> workers;
-    {
-        const core::ComPtr<core::ITaskService> service = core::create_task_service(threads);
-        for (size_t i = 0; i < threads; ++i)
-            workers.push_back(core::run_async(*service, [&] {
-                for (size_t r = nextRange++; r < ranges.size(); r = nextRange++)
-                    CellSpans(document_, options_, parts[r]).registerSpansOfRows(ranges[r], minimumColumnCount);
-            }));
-        service->shutdown();
-    }
-    // Every worker has ended; the first failure passes on.
-    for (std::future<void>& worker : workers) worker.get();
+    runIndexedOnWorkers(1, ranges.size(), threads, [&](size_t r) {
+        CellSpans(document_, options_, parts[r]).registerSpansOfRows(ranges[r], minimumColumnCount);
+    });
     // The ranges' rows are apart, so their spans are too: registered again in row order, they take
     // the numbers one pass gives them.
     for (size_t r = 1; r < ranges.size(); ++r)

@@ -1,16 +1,14 @@
 #include "export/ods/spans/CellSpans.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <limits>
 #include <map>
 #include <vector>
 
 #include "core/Narrow.h"
 #include "core/Settings.h"
-#include "core/TaskService.h"
 #include "export/ods/sheet/SheetData.h"
+#include "model/common/IndexedWorkers.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
@@ -179,19 +177,8 @@ void collectSpansOnWorkers(ITabraDocument& document, SheetGridRecord& grid, cons
                            SpanExtent extent, size_t threads)
 {
     std::vector<SheetGridRecord> parts(ranges.size());
-    std::atomic<size_t> nextRange{1};
-    std::vector<std::future<void>> workers;
-    {
-        const core::ComPtr<core::ITaskService> service = core::create_task_service(threads);
-        for (size_t i = 0; i < threads; ++i)
-            workers.push_back(core::run_async(*service, [&] {
-                for (size_t r = nextRange++; r < ranges.size(); r = nextRange++)
-                    collectRangeSpans(document, parts[r], ranges[r], extent);
-            }));
-        service->shutdown();
-    }
-    // Every worker has ended; the first failure passes on.
-    for (std::future<void>& worker : workers) worker.get();
+    runIndexedOnWorkers(1, ranges.size(), threads,
+                        [&](size_t r) { collectRangeSpans(document, parts[r], ranges[r], extent); });
     for (size_t r = 1; r < ranges.size(); ++r) appendRangeSpans(grid, parts[r]);
 }
 
