@@ -1,88 +1,20 @@
-// Areas and drawings as address texts (model/area/AreaAddressText.h) and as lists of scripting
+// Areas and drawings as address texts (model/range/AreaObjectTexts.h) and as lists of scripting
 // objects: the range objects that the scripting layer's maker makes, and its drawing objects.
-#include <string>
-
-#include "core/Value.h"
-#include "model/area/AreaAddressText.h"
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingObjectMaker.h"
-#include "model/interface/IDrawingObject.h"
-#include "model/interface/ITabraDocumentHandle.h"
+#include "model/range/AreaObjectTexts.h"
 #include "model/range/RangeObjectMaker.h"
 
 namespace tabra {
 
-namespace {
-
-// The text a value holds; a value without a string form holds none.
-std::u16string textOf(const core::GenericValue& value)
+void SheetDocument::getAreaText(IUnknown* object, core::GenericValue& out)
 {
-    std::u16string text;
-    if (!value.getString(text)) text.clear();
-    return text;
+    out = core::Value(areaObjectText(*this, object));
 }
-
-std::u16string areaToText(SheetDocument& document, IUnknown* object)
-{
-    if (const auto range = core::query<ITabraDocumentHandle>(object)) {
-        AreaRef area;
-        range->getDescriptor(area);
-        GUID columnSetId{};
-        if (area.kind() == AreaKind::Columns) {
-            const core::ComPtr<ColumnSet> owner = ColumnSet::from(area.getOwner().get());
-            columnSetId = (owner ? owner : document.getDefaultColumnSet())->getUuid();
-        }
-        return areaAddressText(area, columnSetId);
-    }
-    if (const auto drawingObject = core::query<IDrawingObject>(object)) {
-        const core::ComPtr<DrawingItem> drawing = drawingObject->getModelDrawing();
-        return drawingAddressText(drawing ? drawing->getId() : 0);
-    }
-    return otherAddressText();
-}
-
-// The area of a text bound to this document's column sets: a columns area to the set of its
-// identifier, rows and rectangles to the set of their top row (the first row of a rows area as
-// written), the whole table to the default set.
-AreaRef boundArea(SheetDocument& document, const AddressTarget& target)
-{
-    AreaRef area = target.area;
-    switch (area.kind()) {
-    case AreaKind::Table:
-        area.setOwner(document.getDefaultColumnSet());
-        break;
-    case AreaKind::Rows:
-    case AreaKind::Rectangle:
-        area.rebindOwner(document.getColumnSetOfRow(area.top()));
-        break;
-    case AreaKind::Columns: {
-        core::ComPtr<ColumnSet> set = target.columnSetId ? document.findColumnSetById(*target.columnSetId) : nullptr;
-        area.rebindOwner(set ? set : document.getDefaultColumnSet());
-        break;
-    }
-    }
-    return area;
-}
-
-// The object a text names; for an unusable text null, or with allowDefault a range of cell
-// (0, 0) in the default column set.
-core::ComPtr<IUnknown> textToArea(SheetDocument& document, std::u16string_view text, bool allowDefault)
-{
-    const AddressTarget target = parseAddressText(text);
-    if (target.kind == AddressTarget::Kind::Area) return newRangeObject(document, boundArea(document, target));
-    if (target.kind == AddressTarget::Kind::Drawing)
-        if (DrawingItem* drawing = document.findDrawingById(target.drawingId)) return newDrawingObject(document, *drawing);
-    if (!allowDefault) return nullptr;
-    return newRangeObject(document, AreaRef::makeRect(0, 0, 0, 0, document.getDefaultColumnSet()));
-}
-
-}  // namespace
-
-void SheetDocument::getAreaText(IUnknown* object, core::GenericValue& out) { out = core::Value(areaToText(*this, object)); }
 
 core::ComPtr<IUnknown> SheetDocument::getAreaFromText(const core::GenericValue& text)
 {
-    return textToArea(*this, textOf(text), true);
+    return areaObjectOfText(*this, text);
 }
 
 void SheetDocument::createDrawingObjects(ObjectList& out, const DrawingList& drawings)
@@ -102,29 +34,12 @@ void SheetDocument::createRangeObjects(ObjectList& out, const NamedAreaRefList& 
 
 void SheetDocument::getAreaListText(const ObjectList& objects, core::GenericValue& out)
 {
-    std::u16string text;
-    bool first = true;
-    for (const core::ComPtr<IUnknown>& object : objects) {
-        if (!object) continue;
-        if (!first) text += kAddressListSeparator;
-        text += areaToText(*this, object.get());
-        first = false;
-    }
-    out = core::Value(std::move(text));
+    out = core::Value(areaObjectListText(*this, objects));
 }
 
 void SheetDocument::getAreaListFromText(ObjectList& out, const core::GenericValue& text)
 {
-    const std::vector<std::u16string> pieces =
-        core::string_tokenize(textOf(text), std::u16string_view(&kAddressListSeparator, 1));
-    bool produced = false;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const bool allowDefault = i + 1 == pieces.size() && !produced;
-        core::ComPtr<IUnknown> object = textToArea(*this, pieces[i], allowDefault);
-        if (!object) continue;
-        out.push_back(std::move(object));
-        produced = true;
-    }
+    areaObjectsOfListText(*this, text, out);
 }
 
 }  // namespace tabra
