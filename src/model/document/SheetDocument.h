@@ -38,6 +38,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/PlacedDrawings.h"
 #include "model/edit/AreaEditHost.h"
+#include "model/edit/RowColumnSets.h"
 #include "model/edit/SheetAreaCopies.h"
 #include "model/edit/SheetAreaEdits.h"
 #include "model/format/FormatDefaults.h"
@@ -1585,15 +1586,13 @@ private:
     void addGroupAndHeaderColors();
     void addDefaultFormat();
     void setColorIndexSlot(int32_t& slot, int32_t colorIndex);
-    // The column count the document's widest column set gives.
-    int32_t widestColumnCount() const;
     // The column count of the set that owns an area (0 when the owner is no column set).
     static int32_t ownerColumnCount(const AreaRef& area);
 
     // Column sets.
     ColumnSet& setOrDefault(ColumnSet* set) noexcept { return sheetSets_.orDefault(set); }
-    // Raises the set's count as its own operation does, keeping a valid summary's table width.
-    void raiseColumnCount(ColumnSet& set, int64_t count);
+    // The column set operations of rows as a whole, made for each operation.
+    RowColumnSets rowColumnSets();
     // Refuses (before any change) more rows than assignColumnSetToRows may give a set of their own.
     void checkRowsToAssign(const AreaRef& rows, bool toDefault);
     // The column of the row's last cell, or the right column of the merged area it lies in; -1
@@ -1603,11 +1602,9 @@ private:
     std::map<ColumnSet*, core::ComPtr<ColumnSet>> columnSetsOfRows(int64_t first, int64_t last);
     // The width of every column of the set up to its count, summed.
     int64_t totalColumnWidth(ColumnSet& set);
-    // What merged areas and column groups do when rows change column sets.
-    bool hasMergedAreas() override;
-    void moveWholeColumnMerges(ColumnSet& from, ColumnSet& to);
-    void removeColumnGroupsOf(const std::vector<ColumnSet*>& sets);
-    int32_t mergedAreasColumnExtent(ColumnSet& set);
+    // The merged-area operations (rebinding, the merged area at a cell) are asked only while the
+    // document has merged areas.
+    bool hasMergedAreas() override { return !merges_.stores().empty(); }
 
     // Sizes.
     struct ColumnRange {

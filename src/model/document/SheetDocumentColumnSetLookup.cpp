@@ -25,33 +25,13 @@ uint32_t SheetDocument::getFirstRowOfColumnSet(ColumnSet* set) { return sheetSet
 
 core::ComPtr<ColumnSet> SheetDocument::getWidestColumnSet()
 {
-    core::ComPtr<ColumnSet> widest = sheetSets_.defaultSet();
-    int64_t widestTotal = 0;
-    uint32_t widestFirstRow = 0;
-    // The summary holds the sets in the order of their addresses: of sets equally wide, the one
-    // whose rows come first wins, so that the choice is the same in every run.
-    for (ColumnSet* set : getColumnSetSummary().sets) {
-        const int64_t total = totalColumnWidth(*set);
-        if (total < widestTotal ||
-            (total == widestTotal && (total == 0 || sheetSets_.firstRowOf(set) >= widestFirstRow)))
-            continue;
-        widest = core::ComPtr<ColumnSet>(set);
-        widestTotal = total;
-        widestFirstRow = sheetSets_.firstRowOf(set);
-    }
-    return widest;
+    return sheetSets_.widest([this](ColumnSet& set) { return totalColumnWidth(set); });
 }
 
 int64_t SheetDocument::totalColumnWidth(ColumnSet& set)
 {
     // Columns without an entry all have the width of the set's default chain.
-    const int32_t plainWidth = defaultColumnWidth(set);
-    int64_t total = 0;
-    walkColumnRuns(set, 0, int64_t{set.getColumnCount()} - 1, [&](int64_t from, int64_t to, const uint64_t* formatIndex) {
-        total += formatIndex ? getColumnWidth(static_cast<int32_t>(from), &set) : (to - from + 1) * plainWidth;
-        return true;
-    });
-    return total;
+    return sumColumnWidths(set, defaultColumnWidth(set), [&](int32_t column) { return getColumnWidth(column, &set); });
 }
 
 void SheetDocument::bindAreaToDocument(AreaRef& area)

@@ -43,18 +43,10 @@ void SheetDocument::ensureColumnCount(ColumnSet& set, int32_t count)
 void SheetDocument::resizeColumnSet(ColumnSet& set, int32_t count)
 {
     checkSizeValue(u"column count", count, 0, INT32_MAX);
-    if (set.getColumnCount() == count) return;
-    if (count < set.getColumnCount())
-        sheetSets_.invalidateSummary();
-    else
-        sheetSets_.noteColumnCount(static_cast<uint32_t>(count));
-    if (set.setColumnCount(count)) countLayoutChange();
+    if (sheetSets_.resize(set, count)) countLayoutChange();
 }
 
-int32_t SheetDocument::getMaxColumnCount()
-{
-    return widestColumnCount();
-}
+int32_t SheetDocument::getMaxColumnCount() { return sheetSets_.widestColumnCount(); }
 
 uint32_t SheetDocument::getColumnCount(core::ComPtr<ColumnSet> set)
 {
@@ -90,12 +82,8 @@ void SheetDocument::getTableDimensions(TableDimensions& out)
 void SheetDocument::setTableDimensions(const TableDimensions& dimensions)
 {
     // Everything is checked before anything changes.
-    for (const TableDimensions::ColumnSetWidth& width : dimensions.sets)
-        checkSizeValue(u"column count", width.columnCount, 0, INT32_MAX);
-    for (const TableDimensions::ColumnSetWidth& width : dimensions.sets) {
-        core::ComPtr<ColumnSet> set = findColumnSetById(width.id);
-        resizeColumnSet(set ? *set : *sheetSets_.defaultSet(), width.columnCount);
-    }
+    for (const auto& width : dimensions.sets) checkSizeValue(u"column count", width.columnCount, 0, INT32_MAX);
+    for (const auto& width : dimensions.sets) resizeColumnSet(*getColumnSetByIdOrDefault(width.id), width.columnCount);
     setUsedRowCount(dimensions.rows);
 }
 

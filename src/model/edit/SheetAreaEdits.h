@@ -72,6 +72,9 @@ public:
     bool canDeleteAreaVertically(const AreaRef& area);
     bool canInsertAreaHorizontally(const AreaRef& area, bool atArea);
     bool canDeleteAreaHorizontally(const AreaRef& area);
+    // Whether shifting the area (direction 1: vertically) keeps every table and bound range it
+    // reaches the same size and, for a rectangle, cuts no named area apart.
+    bool canShiftArea(const AreaRef& area, int32_t direction);
     // The rows areas a vertical shift of the area is made of, in the order they are shifted: the
     // area's rows (atArea) or as many rows directly below them; for a columns area one part per
     // run of rows of its column set, the lowest run first.
@@ -100,6 +103,9 @@ private:
     // One insertion or deletion: the plan and its steps.
     AreaShiftPlan planShift(const AreaRef& area, bool vertical, bool insertion);
     void findShiftBand(AreaShiftPlan& plan);
+    // The last row a rectangle shifted down moves, when the rows below stop keeping its column set
+    // before the end of the rows after it.
+    std::optional<int32_t> lastMovedRow(const AreaRef& area, const core::Rect& block, const core::Rect& after);
     void checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom);
     // Makes the plan's records (when an undo step records), then its changes.
     void runShift(AreaShiftPlan& plan);

@@ -3,9 +3,13 @@
 // objects, column entries and the rows' column sets. What refers to cells by coordinates follows
 // in SheetAreaEditsShiftAdjust.cpp. Every step is planned before the first change (AreaShiftPlan.h).
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <vector>
 
 #include "core/Exception.h"
+#include "model/area/AreaAlgebra.h"
+#include "model/area/AreaShift.h"
 #include "model/content/FormatPairView.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/edit/SheetAreaEdits.h"
@@ -147,6 +151,56 @@ void SheetAreaEdits::insertAreaHorizontally(const AreaRef& area, bool atArea)
 void SheetAreaEdits::deleteAreaHorizontally(const AreaRef& area)
 {
     doc().deleteArea(blockForHorizontalShift(area, true), false, true);
+}
+
+bool SheetAreaEdits::canShiftArea(const AreaRef& area, int32_t direction)
+{
+    if (area.kind() == AreaKind::Table) return true;
+    const bool vertical = direction == 1;
+    core::Rect block, after, fromStart;
+    doc().getAreaBounds(area, vertical, block, after, fromStart);
+    const std::optional<int32_t> lastMoved =
+        area.kind() == AreaKind::Rectangle && vertical ? lastMovedRow(area, block, after) : std::nullopt;
+
+    const core::Rect moved = area.normalizedRect();
+    for (const auto& [name, ref] : namedAreas_.items()) {
+        if (ref.kind != NamedAreaRef::kArea || ref.flag == NamedAreaRef::kOrdinaryArea) continue;
+        AreaRef common;
+        if (doc().intersectAreas(common, area, ref.area)) {
+            // A table or bound range that the shift reaches must keep its size.
+            AreaRef shifted = ref.area;
+            if (!shiftAreaOnInsert(area, vertical, shifted)) return false;
+            const core::Rect was = ref.area.normalizedRect();
+            const core::Rect now = shifted.normalizedRect();
+            if (int64_t{now.right} - now.left != int64_t{was.right} - was.left ||
+                int64_t{now.bottom} - now.top != int64_t{was.bottom} - was.top)
+                return false;
+            continue;
+        }
+        if (area.kind() != AreaKind::Rectangle) continue;
+        const core::Rect other = ref.area.normalizedRect();
+        if (vertical && lastMoved && *lastMoved < other.top) continue;
+        if (shiftSplitsArea(moved, other, vertical)) return false;
+    }
+    return true;
+}
+
+std::optional<int32_t> SheetAreaEdits::lastMovedRow(const AreaRef& area, const core::Rect& block,
+                                                    const core::Rect& after)
+{
+    // A rectangle shifted down moves its rows only as far as the rows below keep its column set:
+    // named areas below that limit are not cut.
+    const core::ComPtr<ColumnSet> owner = ColumnSet::from(area.getOwner().get());
+    const int64_t height = int64_t{block.bottom} - block.top;
+    int64_t firstForeign = after.bottom, firstForeignTarget = after.bottom;
+    if (after.top < after.bottom) {
+        // Found from the rows that have a column set of their own, not row by row.
+        firstForeign = owner ? std::min<int64_t>(sheetSets_.firstRowNotOf(*owner, after.top), after.bottom) : after.top;
+        const int64_t target = owner ? sheetSets_.firstRowNotOf(*owner, after.top + height) : after.top + height;
+        if (target <= INT32_MAX && target - height < after.bottom) firstForeignTarget = target - height;
+    }
+    if (firstForeign > firstForeignTarget) return static_cast<int32_t>(firstForeign - 1);
+    return std::nullopt;
 }
 
 bool SheetAreaEdits::canInsertAreaVertically(const AreaRef& area, bool atArea)

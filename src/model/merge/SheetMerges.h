@@ -80,6 +80,11 @@ public:
     // After rows changed their column sets: the merges of the rows follow them (a rows area; other
     // kinds change nothing).
     void refitToRows(const AreaRef& rows);
+    // Rows that leave the set from for the set to: to gets a copy of every whole-column merge of
+    // from that it has no merge of the same columns for.
+    void moveWholeColumnMerges(ColumnSet& from, ColumnSet& to);
+    // The column count the set's merged rectangles and whole-column merges need.
+    int32_t columnExtentOf(const ColumnSet& set) const;
     // The first cell's look over the rectangle's cells, its borders drawn around them.
     void spreadStrip(const core::Rect& strip, bool markFirstCell);
 

@@ -442,6 +442,31 @@ void SheetMerges::refitToRows(const AreaRef& rows)
     refitStoresToRows(std::min(rows.top(), rows.bottom()), std::max(rows.top(), rows.bottom()));
 }
 
+void SheetMerges::moveWholeColumnMerges(ColumnSet& from, ColumnSet& to)
+{
+    const MergedLines& columns = stores_.columnMerges();
+    MergeList copies;
+    for (const auto& [left, entry] : columns) {
+        if (&setOf(entry) != &from) continue;
+        const auto [first, end] = columns.equal_range(left);
+        if (std::any_of(first, end, [&](const auto& item) { return &setOf(item.second) == &to; })) continue;
+        copies.emplace_back(entry.rect, entry.kind, core::ComPtr<ColumnSet>(&to));
+    }
+    for (const MergeEntry& copy : copies) add(copy);
+}
+
+int32_t SheetMerges::columnExtentOf(const ColumnSet& set) const
+{
+    int64_t extent = 0;
+    const auto take = [&](const MergeEntry& entry) {
+        if (&setOf(entry) == &set) extent = std::max(extent, int64_t{entry.rect.right} + 1);
+    };
+    for (const auto& [top, entries] : stores_.rectangles())
+        for (const auto& [left, entry] : entries) take(entry);
+    for (const auto& [left, entry] : stores_.columnMerges()) take(entry);
+    return static_cast<int32_t>(std::min<int64_t>(extent, INT32_MAX));
+}
+
 void SheetMerges::refitStoresToRows(int32_t firstRow, int32_t lastRow)
 {
     const auto refitStore = [&](MergedLines& store) {

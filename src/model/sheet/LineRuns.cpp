@@ -68,4 +68,16 @@ bool walkColumnRuns(const ColumnSet& set, int64_t first, int64_t last, const Col
     return next > last || visit(next, last, nullptr);
 }
 
+int64_t sumColumnWidths(const ColumnSet& set, int32_t plainWidth,
+                        const std::function<int32_t(int32_t column)>& entryWidth)
+{
+    int64_t total = 0;
+    walkColumnRuns(set, 0, int64_t{set.getColumnCount()} - 1,
+                   [&](int64_t from, int64_t to, const uint64_t* formatIndex) {
+                       total += formatIndex ? entryWidth(static_cast<int32_t>(from)) : (to - from + 1) * plainWidth;
+                       return true;
+                   });
+    return total;
+}
+
 }  // namespace tabra

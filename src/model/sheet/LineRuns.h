@@ -46,4 +46,9 @@ bool walkRowRuns(const RowMap& rows, int64_t first, int64_t last, const RowFilte
 using ColumnRunVisitor = std::function<bool(int64_t from, int64_t to, const uint64_t* formatIndex)>;
 bool walkColumnRuns(const ColumnSet& set, int64_t first, int64_t last, const ColumnRunVisitor& visit);
 
+// The width of every column of the set up to its count, summed: a column with an entry as
+// entryWidth gives it, the columns without one plainWidth each.
+int64_t sumColumnWidths(const ColumnSet& set, int32_t plainWidth,
+                        const std::function<int32_t(int32_t column)>& entryWidth);
+
 }  // namespace tabra

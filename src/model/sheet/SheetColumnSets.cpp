@@ -112,6 +112,47 @@ void SheetColumnSets::noteColumnCount(uint32_t count) noexcept
     if (summaryValid_) summary_.tableWidth = std::max(summary_.tableWidth, count);
 }
 
+void SheetColumnSets::raiseColumnCount(ColumnSet& set, int64_t count)
+{
+    // Columns read from files may lie anywhere: a count stops at the largest one a set can hold.
+    if (!set.ensureColumnCount(static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX)))) return;
+    // Kept in step while the summary is valid, as growth through ensureColumnCount does.
+    noteColumnCount(columnCountOf(set));
+}
+
+bool SheetColumnSets::resize(ColumnSet& set, int32_t count)
+{
+    if (set.getColumnCount() == count) return false;
+    if (count < set.getColumnCount()) invalidateSummary();
+    else noteColumnCount(static_cast<uint32_t>(count));
+    return set.setColumnCount(count);
+}
+
+int32_t SheetColumnSets::widestColumnCount() const
+{
+    int32_t widest = default_->getColumnCount();
+    for (const auto& [row, set] : rows_) widest = std::max(widest, set->getColumnCount());
+    return widest;
+}
+
+core::ComPtr<ColumnSet> SheetColumnSets::widest(const std::function<int64_t(ColumnSet& set)>& totalWidthOf)
+{
+    core::ComPtr<ColumnSet> widest = default_;
+    int64_t widestTotal = 0;
+    uint32_t widestFirstRow = 0;
+    // The summary holds the sets in the order of their addresses: of sets equally wide, the one
+    // whose rows come first wins, so that the choice is the same in every run.
+    for (ColumnSet* set : summary().sets) {
+        const int64_t total = totalWidthOf(*set);
+        if (total < widestTotal || (total == widestTotal && (total == 0 || firstRowOf(set) >= widestFirstRow)))
+            continue;
+        widest = core::ComPtr<ColumnSet>(set);
+        widestTotal = total;
+        widestFirstRow = firstRowOf(set);
+    }
+    return widest;
+}
+
 core::ComPtr<ColumnSet> SheetColumnSets::findById(const GUID& id)
 {
     if (part_.loaded()) return part_.findById(id);

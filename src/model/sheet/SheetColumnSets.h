@@ -4,6 +4,7 @@
 // the summary of the sets in use with the table width it caches, and the sets read with a part.
 // The document owns one; change marking and the layout's change count are the document's.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/Com.h"
@@ -52,6 +53,17 @@ public:
     void invalidateSummary() noexcept { summaryValid_ = false; }
     // A set now has count columns: a valid summary's table width keeps up.
     void noteColumnCount(uint32_t count) noexcept;
+    // The set's column count grows to count (a count beyond 31 bits stops at the largest one),
+    // the summary's table width with it.
+    void raiseColumnCount(ColumnSet& set, int64_t count);
+    // The set's column count becomes count, the summary kept true whichever way it goes; true
+    // when the set's count changed.
+    bool resize(ColumnSet& set, int32_t count);
+    // The largest column count of the default set and the sets of the rows.
+    int32_t widestColumnCount() const;
+    // The set in use whose columns are widest together as totalWidthOf sums them (the default set
+    // when none is wider than nothing).
+    core::ComPtr<ColumnSet> widest(const std::function<int64_t(ColumnSet& set)>& totalWidthOf);
 
     // The set with that identifier: among the sets of a part once one is read, otherwise among the
     // sets in use; null when none has it.

@@ -68,6 +68,28 @@ TEST_F(SheetMergesTest, AddingRecordsAndMarksEveryEntry)
     EXPECT_TRUE(merges.findAt(5, 3, found));
 }
 
+TEST_F(SheetMergesTest, WholeColumnMergesFollowRowsToASetThatHasNoneOfTheirColumns)
+{
+    const core::ComPtr<ColumnSet> other = ColumnSet::create();
+    merges.replaceAll({rect(2, kAll, 3, kAll), rect(5, kAll, 5, kAll),
+                       MergeEntry(core::Rect{5, kAll, 6, kAll}, MergeEntry::kMerge, other)});
+    host.added.clear();
+    merges.moveWholeColumnMerges(*sets.defaultSet(), *other);
+    EXPECT_EQ(host.added, (std::vector<core::Rect>{{2, kAll, 3, kAll}}))
+        << "the columns starting at 5 have a merge in the other set already";
+    EXPECT_EQ(merges.stores().columnMerges().size(), 4u);
+}
+
+TEST_F(SheetMergesTest, ASetsMergesNeedTheColumnsUpToTheirRightmost)
+{
+    const core::ComPtr<ColumnSet> other = ColumnSet::create();
+    EXPECT_EQ(merges.columnExtentOf(*sets.defaultSet()), 0);
+    merges.replaceAll({rect(1, 0, 4, 2), rect(7, kAll, 8, kAll), rows(3, 5),
+                       MergeEntry(core::Rect{0, 9, 20, 9}, MergeEntry::kMerge, other)});
+    EXPECT_EQ(merges.columnExtentOf(*sets.defaultSet()), 9) << "whole-row merges need no column";
+    EXPECT_EQ(merges.columnExtentOf(*other), 21);
+}
+
 TEST_F(SheetMergesTest, UnmergingACellTakesOnlyTheMergeThatCoversIt)
 {
     merges.add(rect(2, 2, 4, 4, MergeEntry::kHorizontalUnmerge));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <map>
 #include <utility>
 
 namespace tabra {
@@ -127,6 +129,52 @@ TEST(SheetColumnSetsTest, OnceAPartIsReadTheSheetFindsAndWritesOnlyItsSets)
     EXPECT_EQ(sheet.findById(core::kUUIDNull), nullptr);
     EXPECT_EQ(sheet.partSetOrDefault(0), read);
     EXPECT_EQ(sheet.partSetOrDefault(1), sheet.defaultSet());
+}
+
+TEST(SheetColumnSetsTest, ACountRaisedStopsAtTheLargestOneASetHoldsAndTheSummaryKeepsUp)
+{
+    SheetColumnSets sets;
+    const core::ComPtr<ColumnSet> own = setWithColumns(3);
+    sets.assign(2, own);
+    EXPECT_EQ(sets.summary().tableWidth, 3u);
+    sets.raiseColumnCount(*own, 2);
+    EXPECT_EQ(own->getColumnCount(), 3) << "raising never lowers";
+    sets.raiseColumnCount(*own, int64_t{INT32_MAX} + 5);
+    EXPECT_EQ(own->getColumnCount(), INT32_MAX);
+    EXPECT_EQ(sets.summary().tableWidth, static_cast<uint32_t>(INT32_MAX));
+    EXPECT_EQ(sets.widestColumnCount(), INT32_MAX);
+}
+
+TEST(SheetColumnSetsTest, ResizingKeepsTheSummaryTrueWhicheverWayTheCountGoes)
+{
+    SheetColumnSets sets;
+    sets.defaultSet()->setColumnCount(4);
+    const core::ComPtr<ColumnSet> own = setWithColumns(9);
+    sets.assign(1, own);
+    EXPECT_EQ(sets.summary().tableWidth, 9u);
+    EXPECT_FALSE(sets.resize(*own, 9)) << "the same count changes nothing";
+    EXPECT_TRUE(sets.resize(*own, 2));
+    EXPECT_EQ(sets.summary().tableWidth, 4u) << "a lower count is counted again";
+    EXPECT_TRUE(sets.resize(*own, 11));
+    EXPECT_EQ(sets.summary().tableWidth, 11u);
+    EXPECT_EQ(sets.widestColumnCount(), 11);
+}
+
+TEST(SheetColumnSetsTest, TheWidestSetIsTheWidestTogetherAndOfEquallyWideSetsTheOneOfTheFirstRows)
+{
+    SheetColumnSets sets;
+    const core::ComPtr<ColumnSet> late = setWithColumns(2);
+    const core::ComPtr<ColumnSet> early = setWithColumns(2);
+    sets.assign(7, late);
+    sets.assign(3, early);
+    const auto widths = [&](std::map<ColumnSet*, int64_t> totals) {
+        return [totals](ColumnSet& set) { return totals.contains(&set) ? totals.at(&set) : 0; };
+    };
+    EXPECT_EQ(sets.widest(widths({{late.get(), 50}, {early.get(), 50}})), early);
+    EXPECT_EQ(sets.widest(widths({{late.get(), 51}, {early.get(), 50}})), late);
+    EXPECT_EQ(sets.widest(widths({})), sets.defaultSet()) << "nothing is wider than no width";
+    EXPECT_EQ(sets.widest(widths({{sets.defaultSet().get(), 50}, {early.get(), 50}})), sets.defaultSet())
+        << "the default set's first row, 0, comes first";
 }
 
 }  // namespace
