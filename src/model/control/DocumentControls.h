@@ -8,9 +8,14 @@
 #include <tuple>
 
 #include "core/Com.h"
+#include "core/Geometry.h"
+#include "core/Stream.h"
 #include "model/interface/IDocumentControl.h"
 
 namespace tabra {
+
+struct IAttachedView;
+struct ITabraDocument;
 
 class DocumentControls {
 public:
@@ -36,7 +41,21 @@ public:
     void releaseAll();
     size_t size() const noexcept { return controls_.size(); }
 
+    // The control of the drawing, or of the cell whose merged area (the cell alone when it has
+    // none) is area, made by the view on first request, bound to the document and registered with
+    // the view; null without the drawing or the cell's content, without a view, or when the view
+    // makes none.
+    core::ComPtr<IUnknown> drawingControl(ITabraDocument& document, IAttachedView* view, int32_t drawingId);
+    core::ComPtr<IUnknown> cellControl(ITabraDocument& document, IAttachedView* view, const core::Rect& area,
+                                       bool flag);
+    // The view writes the state of an old control as a list stream into target
+    // (core::IOException when the stream takes less).
+    static void saveControlState(IAttachedView& view, IUnknown& object, core::IByteStream& target);
+
 private:
+    // The new control kept under the key and registered with the view.
+    core::ComPtr<IUnknown> keep(const Key& key, IAttachedView& view, const core::ComPtr<IDocumentControl>& control);
+
     std::map<Key, core::ComPtr<IDocumentControl>> controls_;
 };
 

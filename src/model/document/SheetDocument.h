@@ -29,6 +29,7 @@
 #include "model/areaformat/AreaFormatHost.h"
 #include "model/areaformat/SheetAreaFormats.h"
 #include "model/content/LegacyCellFormat.h"
+#include "model/control/CellObjects.h"
 #include "model/control/DocumentControls.h"
 #include "model/document/DocumentHostHandles.h"
 #include "model/document/DocumentProperties.h"
@@ -38,6 +39,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/PlacedDrawings.h"
 #include "model/edit/AreaEditHost.h"
+#include "model/edit/EmbeddedTablePlacements.h"
 #include "model/edit/RowColumnSets.h"
 #include "model/edit/SheetAreaCopies.h"
 #include "model/edit/SheetAreaEdits.h"
@@ -800,6 +802,9 @@ public:
     // a layouter of this document, -1 when that entry gives no width, 160 without the service or
     // its entries. Converting the width without a layouter raises TabraException.
     int32_t getCompactModeLevel();
+    // The complete copy the document keeps as its original sheet in compact mode, with the view's
+    // settings.
+    core::ComPtr<ITabraDocument> originalSheetCopy();
 
     // ---- Selected areas (SheetDocumentSelection.cpp) -------------------------------------------------
     // Kept by an attached view that offers a selection (model/interface/SelectionView.h), otherwise
@@ -1448,6 +1453,8 @@ private:
     // Cell objects (SheetDocumentCellObjects.cpp): the note object of a cell record, made when absent,
     // placed at the cell and registered under it.
     core::ComPtr<IUnknown> registerCellObject(ContentRecord& record, int32_t row, int32_t column) override;
+    // The operations on the cells' objects, made for each operation.
+    CellObjects cellObjects();
 
     // The attached view as the host's full view, or null.
     IAttachedView* hostView() const noexcept { return hostLinks_.views().hostView(); }
@@ -1654,15 +1661,8 @@ private:
     // or cleared; showing leaves formats that are not hidden alone.
     void setHiddenFormat(uint64_t& index, bool hidden);
 
-    // Embedded tables: a table appended and placed by the entry under its area name (the name
-    // actually used becomes its area name) and the placement recorded, all taken back when a step
-    // raises; the view told of a table added; the name of an added table made unique among the
-    // placed tables.
-    void placeEmbeddedTable(EmbeddedTable& table, NamedAreaRef entry, NamePolicy policy,
-                            const core::ComPtr<IChangeLog>& recorder);
-    void announceEmbeddedTable(EmbeddedTable& table);
-    void makeEmbeddedTableNameUnique(EmbeddedTable& table);
-    EmbeddedTables::IsPlaced placedTest();
+    // The placements of the embedded tables, made for each operation.
+    EmbeddedTablePlacements tablePlacements();
 
     // Compact mode: the content put back by a whole-document output of the source, with its
     // view settings.
