@@ -58,13 +58,17 @@ SheetAreaCopies SheetDocument::areaCopies()
 
 void* SheetDocument::findInterface(const IID& iid) noexcept
 {
-    if (void* own = core::findIn<IDocumentText, ITabraDocumentHandle, IPeerEquality, IListStreamPersist, IDocumentNativeStream,
-                                 IDocumentCopyTarget, IConnectionPointContainer, ITabraDocument, IDocumentChangeSource,
-                                 IDocumentChangeTracking, IDocumentModified, IDocumentHold, IResourceVisitable, ICloneable, IDocumentLink,
-                                 IDocumentTemplateName, ITabSeparatedTextSource>(this, iid))
-        return own;
+    if (void* own = findOwnInterface(iid)) return own;
     // Blind aggregation: what the document does not answer, the extension may.
     return hostLinks_.findInExtension(iid);
+}
+
+void* SheetDocument::findOwnInterface(const IID& iid) noexcept
+{
+    return core::findIn<IDocumentText, ITabraDocumentHandle, IPeerEquality, IListStreamPersist, IDocumentNativeStream,
+                        IDocumentCopyTarget, IConnectionPointContainer, ITabraDocument, IDocumentChangeSource,
+                        IDocumentChangeTracking, IDocumentModified, IDocumentHold, IResourceVisitable, ICloneable,
+                        IDocumentLink, IDocumentTemplateName, ITabSeparatedTextSource>(this, iid);
 }
 
 void SheetDocument::finalRelease() noexcept
@@ -78,18 +82,28 @@ void SheetDocument::finalRelease() noexcept
 
 HRESULT SheetDocument::connectProcessService()
 {
+    resetOutputPlace();
+    hostLinks_.aggregateExtension();
+    setUpStartingContent();
+    changes_.markEverything();
+    return S_OK;
+}
+
+void SheetDocument::resetOutputPlace()
+{
     settings_.nextInsertionRow = -1;
     settings_.nextInsertionColumn = -1;
     geometry_.resetExtent();
     templateOutput_.ownArea().setOwner(sheetSets_.defaultSet());
-    hostLinks_.aggregateExtension();
+}
+
+void SheetDocument::setUpStartingContent()
+{
     addGroupAndHeaderColors();
     clearPrintArea();
     resetFormatPool();
     addDefaultFormat();
     print_.setup().printArea().setOwner(sheetSets_.defaultSet());
-    changes_.markEverything();
-    return S_OK;
 }
 
 void SheetDocument::addGroupAndHeaderColors()
@@ -115,34 +129,61 @@ void SheetDocument::releaseContentOnClose()
 
 void SheetDocument::clearContent()
 {
+    clearSheetParts();
+    hostLinks_.views().tellCleared();
+    releaseInactiveRecorders();
+    forgetClearedContent();
+    changes_.markEverything();
+}
+
+void SheetDocument::clearSheetParts()
+{
+    clearCellsAndDrawings();
+    clearNamedStructure();
+    emptyGrid();
+}
+
+void SheetDocument::clearCellsAndDrawings()
+{
     releaseControls();
     clearColumnSets();
     clearRowsAndCells();
     removeAllDrawings();
     formatStore_.pools().clearContent();
+}
+
+void SheetDocument::clearNamedStructure()
+{
     namedAreas_.items().clear();
     groups_.trees().clear();
     print_.setup().verticalPageBreaks().clear();
     print_.setup().horizontalPageBreaks().clear();
     merges_.stores().clearStale();
+}
+
+void SheetDocument::emptyGrid()
+{
     rows_.setUsedRowCount(0);
     sheetSets_.defaultSet()->setColumnCount(0);
     clearRowsAndCells();
     clearColumnSets();
-    if (IDocumentExtensionView* view = hostLinks_.views().attachedView()) {
-        view->documentCleared();
-        view->refreshView();
-    }
-    releaseInactiveRecorders();
+}
+
+void SheetDocument::forgetClearedContent()
+{
     cellObjects_.clear();
     changes_.history().resetSavedDepth();
+    resetToDefaultFormat();
+    settings_.backgroundPicture = core::Y4Picture();
+    invalidatePageExtent();
+}
+
+void SheetDocument::resetToDefaultFormat()
+{
     areaFormats_.defaultIndex() = 0;
     resetFormatPool();
     addDefaultFormat();
     addGroupAndHeaderColors();
-    settings_.backgroundPicture = core::Y4Picture();
-    invalidatePageExtent();
-    changes_.markEverything();
 }
 
 void SheetDocument::resetFormatPool()

@@ -1589,7 +1589,20 @@ private:
     void clearRowsAndCells();
     void clearColumnSets();
 
-    // Final construction and the resets.
+    // Final construction and the resets: the interfaces the document answers itself; the next
+    // insertion place, page extent and own area reset; the starting colours, print area and
+    // default format; emptying: the cells, column sets, drawings and pool contents, the named
+    // items, groups, page breaks and stale merges, the grid's size, and then the cell objects,
+    // the saved undo depth, the formats, the background picture and the page extent.
+    void* findOwnInterface(const IID& iid) noexcept;
+    void resetOutputPlace();
+    void setUpStartingContent();
+    void clearSheetParts();
+    void clearCellsAndDrawings();
+    void clearNamedStructure();
+    void emptyGrid();
+    void forgetClearedContent();
+    void resetToDefaultFormat();
     void addGroupAndHeaderColors();
     void addDefaultFormat();
     void setColorIndexSlot(int32_t& slot, int32_t colorIndex);

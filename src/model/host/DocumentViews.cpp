@@ -19,6 +19,13 @@ void DocumentViews::invalidate()
     printMeasureContext_.reset();
 }
 
+void DocumentViews::tellCleared()
+{
+    if (!attachedView_) return;
+    attachedView_->documentCleared();
+    attachedView_->refreshView();
+}
+
 void DocumentViews::forward(int32_t command, IUnknown* argument)
 {
     if (IAttachedView* view = hostView()) view->forwardedCommand(command, argument);

@@ -29,6 +29,8 @@ public:
     // What the views show is no longer valid: the host's view is told, and the print measuring
     // context is made anew when next asked for.
     void invalidate();
+    // The attached view is told the document was emptied, and shows it anew.
+    void tellCleared();
     // Passes a command and its argument on to the host's view.
     void forward(int32_t command, IUnknown* argument);
     void setDirty(bool dirty) noexcept { dirty_ = dirty; }
