@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""No function of src/ or platform/ has a body over 80 lines.
+"""No function of src/ or platform/ has a body over 80 lines, and none of the document class's
+files (src/model/document/SheetDocument*) one over 5: the document forwards each operation to the
+part that owns its state.
 
 Run: CheckFunctionLength.py <project root>. A body's length is the number of lines between its
 opening and its closing brace; lambdas and local classes count as part of the function that holds
 them. It fails naming the file, line, function and length of every longer body, and every allowed
-exception below that no longer occurs (so that the list only shrinks).
+exception below that no longer occurs (so that the lists only shrink).
 """
 import re
 import sys
@@ -15,6 +17,76 @@ FOLDERS = ("src", "platform")
 
 # Bodies still to be split, as "file: function" under the project root.
 EXCEPTIONS = set()
+
+DOCUMENT_LIMIT = 5
+DOCUMENT_FILES = "src/model/document/SheetDocument*"
+
+# Document bodies still to be moved to the parts they work on, as "file: function".
+DOCUMENT_EXCEPTIONS = {
+    "src/model/document/SheetDocumentFormatImport.cpp: SheetDocument::importDrawingFormatFromDocument",
+    "src/model/document/SheetDocumentHiding.cpp: SheetDocument::setHiddenFormat",
+    "src/model/document/SheetDocumentHiding.cpp: SheetDocument::hideArea",
+    "src/model/document/SheetDocumentHiding.cpp: SheetDocument::showArea",
+    "src/model/document/SheetDocumentOdsImport.cpp: SheetDocument::readOdsFile",
+    "src/model/document/SheetDocumentParts.cpp: SheetDocument::savePartToListStream",
+    "src/model/document/SheetDocumentParts.cpp: SheetDocument::loadPartFromListStream",
+    "src/model/document/SheetDocumentPeerEquality.cpp: SheetDocument::isEqualTo",
+    "src/model/document/SheetDocumentProperties.cpp: SheetDocument::setUsedFileName",
+    "src/model/document/SheetDocumentProperties.cpp: SheetDocument::copySettingsFromDocument",
+    "src/model/document/SheetDocumentResourceVisiting.cpp: passOn",
+    "src/model/document/SheetDocumentResourceVisiting.cpp: SheetDocument::collectControlObjects",
+    "src/model/document/SheetDocumentResourceVisiting.cpp: SheetDocument::visitNestedResources",
+    "src/model/document/SheetDocumentRows.cpp: SheetDocument::getOrAddRow",
+    "src/model/document/SheetDocumentRows.cpp: SheetDocument::findCell",
+    "src/model/document/SheetDocumentRows.cpp: SheetDocument::getOrAddCell",
+    "src/model/document/SheetDocumentRows.cpp: SheetDocument::adoptRowCells",
+    "src/model/document/SheetDocumentRows.cpp: SheetDocument::clearRow",
+    "src/model/document/SheetDocumentRows.cpp: SheetDocument::setCellContent",
+    "src/model/document/SheetDocumentRows.cpp: SheetDocument::removeCell",
+    "src/model/document/SheetDocumentSelection.cpp: SheetDocument::getSelectedAreas",
+    "src/model/document/SheetDocumentSelection.cpp: SheetDocument::setSelectedAreas",
+    "src/model/document/SheetDocumentServices.cpp: SheetDocument::registerService",
+    "src/model/document/SheetDocumentServices.cpp: SheetDocument::attachServicesToDrawing",
+    "src/model/document/SheetDocumentSizeSetters.cpp: SheetDocument::beginColumnEdit",
+    "src/model/document/SheetDocumentSizeSetters.cpp: SheetDocument::setAreaRowHeight",
+    "src/model/document/SheetDocumentSizeSetters.cpp: SheetDocument::rowsCrossNamedArea",
+    "src/model/document/SheetDocumentSizeSetters.cpp: SheetDocument::changeColumnEntries",
+    "src/model/document/SheetDocumentSizeSetters.cpp: SheetDocument::changeDocumentColumnFormat",
+    "src/model/document/SheetDocumentSizeSetters.cpp: SheetDocument::setAreaColumnWidth",
+    "src/model/document/SheetDocumentSizeSetters.cpp: SheetDocument::setAreaWidthWeightFactor",
+    "src/model/document/SheetDocumentSizeSetters.cpp: SheetDocument::setAreaHorizontalStretch",
+    "src/model/document/SheetDocumentSizes.cpp: SheetDocument::getColumnWidth",
+    "src/model/document/SheetDocumentSizes.cpp: SheetDocument::getColumnWidthWeightFactor",
+    "src/model/document/SheetDocumentSizes.cpp: SheetDocument::getAreaRowHeight",
+    "src/model/document/SheetDocumentSizes.cpp: SheetDocument::areaColumnRanges",
+    "src/model/document/SheetDocumentSizes.cpp: SheetDocument::columnSetsOfRows",
+    "src/model/document/SheetDocumentSizes.cpp: SheetDocument::getAreaColumnWidth",
+    "src/model/document/SheetDocumentSizes.cpp: SheetDocument::getAreaWidthWeightFactor",
+    "src/model/document/SheetDocumentSizes.cpp: SheetDocument::getAreaHorizontalStretch",
+    "src/model/document/SheetDocumentStreamedTakeover.cpp: SheetDocument::takeOverStreamedContent",
+    "src/model/document/SheetDocumentStreamedTakeover.cpp: SheetDocument::linkStreamedObjects",
+    "src/model/document/SheetDocumentTabSeparatedText.cpp: SheetDocument::setFromTabSeparatedText",
+    "src/model/document/SheetDocumentTabSeparatedText.cpp: SheetDocument::writeTabSeparatedText",
+    "src/model/document/SheetDocumentTexts.cpp: SheetDocument::getText",
+    "src/model/document/SheetDocumentTexts.cpp: SheetDocument::normalizeFormattedText",
+    "src/model/document/SheetDocumentTexts.cpp: SheetDocument::setRecordText",
+    "src/model/document/SheetDocumentTexts.cpp: SheetDocument::getCellText",
+    "src/model/document/SheetDocumentValues.cpp: SheetDocument::getCellValue",
+    "src/model/document/SheetDocumentValues.cpp: SheetDocument::assignCellValue",
+    "src/model/document/SheetDocumentValues.cpp: SheetDocument::setAreaValue",
+    "src/model/document/SheetDocumentValues.cpp: SheetDocument::refreshCellValueText",
+    "src/model/document/SheetDocumentValues.cpp: SheetDocument::refreshAreaValueTexts",
+    "src/model/document/SheetDocumentValues.cpp: SheetDocument::refreshAllValueTexts",
+    "src/model/document/SheetDocumentValues.cpp: SheetDocument::normalizeNumberText",
+    "src/model/document/SheetDocumentViews.cpp: SheetDocument::refreshViewsFromRow",
+    "src/model/document/SheetDocumentViews.cpp: SheetDocument::sendAreaCellsToView",
+    "src/model/document/SheetDocumentXlsImport.cpp: importXls",
+    "src/model/document/SheetDocumentXlsImport.cpp: SheetDocument::importXlsFromStorage",
+    "src/model/document/SheetDocumentXlsxImport.cpp: SheetDocument::readXlsxFile",
+    "src/model/document/SheetDocumentZedoChanges.cpp: SheetDocument::writeChangesZEDO",
+    "src/model/document/SheetDocumentZedoChanges.cpp: SheetDocument::readChangesZEDO",
+    "src/model/document/SheetDocumentZedoChanges.cpp: SheetDocument::applyChanges",
+}
 
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z_0-9]*")
 RAW_STRING = re.compile(r'(?:u8|u|U|L)?R"([^(\s\\]{0,16})\(')
@@ -158,8 +230,10 @@ def function_name(header):
     return re.sub(r"\s+", "", name.group(1)) if name else head
 
 
-def long_functions(path):
-    """(line, name, length) of every function body in the file over the limit."""
+def long_functions(path, limit=None):
+    """(line, name, length) of every function body in the file over the limit (LIMIT unless
+    given)."""
+    limit = LIMIT if limit is None else limit
     code = blank(path.read_text(encoding="utf-8", errors="replace"))
     found = []
     stack = []  # (kind, line of the brace, header)
@@ -179,7 +253,7 @@ def long_functions(path):
             if not stack:
                 continue
             kind, opened, header = stack.pop()
-            if kind == "function" and line - opened - 1 > LIMIT:
+            if kind == "function" and line - opened - 1 > limit:
                 found.append((opened, function_name(header), line - opened - 1))
             if not stack or stack[-1][0] == "scope":
                 header_start = i + 1
@@ -200,22 +274,29 @@ def main():
     if not files:
         print(f"no source files under {root}: give the project root", file=sys.stderr)
         return 2
+    document_files = set(root.glob(DOCUMENT_FILES))
     for path in files:
         relative = path.relative_to(root).as_posix()
-        for line, name, length in long_functions(path):
+        document = path in document_files
+        limit, exceptions = (DOCUMENT_LIMIT, DOCUMENT_EXCEPTIONS) if document else (LIMIT, EXCEPTIONS)
+        advice = ("forward it to the part that owns its state" if document
+                  else "split it into named steps")
+        for line, name, length in long_functions(path, limit):
             key = f"{relative}: {name}"
-            if key in EXCEPTIONS:
+            if key in exceptions:
                 seen.add(key)
                 continue
-            faults.append(f"{relative}:{line}: {name} is {length} lines long (at most {LIMIT}):"
-                          " split it into named steps")
-    for key in sorted(EXCEPTIONS - seen):
-        faults.append(f"'{key}' is no longer over {LIMIT} lines: take it off the exceptions of"
-                      " tests/CheckFunctionLength.py")
+            faults.append(f"{relative}:{line}: {name} is {length} lines long (at most {limit}): {advice}")
+    for listed, limit, name in ((EXCEPTIONS, LIMIT, "EXCEPTIONS"),
+                                (DOCUMENT_EXCEPTIONS, DOCUMENT_LIMIT, "DOCUMENT_EXCEPTIONS")):
+        for key in sorted(listed - seen):
+            faults.append(f"'{key}' is no longer over {limit} lines: take it off {name} of"
+                          " tests/CheckFunctionLength.py")
     if faults:
         print("Functions over the length limit:\n" + "\n".join(faults), file=sys.stderr)
         return 1
-    print(f"No function body of the {len(files)} files under {', '.join(FOLDERS)} is over {LIMIT} lines")
+    print(f"No function body of the {len(files)} files under {', '.join(FOLDERS)} is over {LIMIT} lines,"
+          f" none of {DOCUMENT_FILES} over {DOCUMENT_LIMIT}")
     return 0
 
 
