@@ -88,6 +88,7 @@
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/DocumentChanges.h"
 #include "model/undo/IChangeLog.h"
+#include "model/zedo/ChangesFormHost.h"
 #include "model/zedo/ZedoElements.h"
 
 namespace tabra {
@@ -95,6 +96,8 @@ namespace tabra {
 // The document class and its two outer forms.
 inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
 class SheetDocument;
+// The operation classes the document makes for each operation.
+class FormatImport;
 struct IAttachedView;
 struct IStreamContext;
 class StreamContext;
@@ -136,7 +139,8 @@ class SheetDocument : public SheetDocumentBases,
                       private AreaEditHost,
                       private PrintHost,
                       private HostLinksHost,
-                      private RowSourceHost {
+                      private RowSourceHost,
+                      private zedo::ChangesFormHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
@@ -603,7 +607,7 @@ public:
         return areaFormats_.drawingsCommonFormat(drawings, out, fontDifference);
     }
 
-    // ---- Formats and drawings from another document (SheetDocumentFormatImport.cpp, FormatImport.h) ---
+    // ---- Formats and drawings from another document (SheetDocumentFormatImport.cpp, pool/FormatImport.h)
     void importFormatFromDocument(CellFormat& out, ITabraDocument* source, const CellFormat& sourceRecord, bool rekey,
                                   uint64_t mask) override;
     void importDrawingFromDocument(ITabraDocument* source, DrawingItem* drawing, bool rekey, uint64_t mask) override;
@@ -1403,10 +1407,14 @@ public:
     core::ComPtr<IUnknown> clone() override;
 
 private:
-    // The changes read from a Changes form applied: the part read (null for none), the changed
-    // cells, the collapsed states of row groups.
-    void applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<zedo::ChangedCell>& cells,
-                      const std::vector<zedo::GroupState>& groups);
+    // The import from source (required, else refused naming the operation) into this document.
+    FormatImport formatImport(ITabraDocument* source, const char16_t* operation, bool rekey);
+    // ChangesFormHost (SheetDocumentZedoChanges.cpp).
+    ITabraDocument& changesDocument() override { return *this; }
+    core::ComPtr<ITabraDocument> readChangesPart(::zedo::IZedoSerializer& serializer, xml2::IXmlReader& reader,
+                                                 bool applyKey, bool allRows, const ColumnSet& defaultBefore) override;
+    void abandonChangesPart(ITabraDocument& part, const ColumnSet& defaultBefore) override;
+    void takeOverChangesPart(ITabraDocument& part) override;
 
     // Documents nested in a stream form (the original sheet of compact mode) at most
     // kMaxNestedDocuments deep.
