@@ -38,6 +38,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/PlacedDrawings.h"
 #include "model/edit/AreaEditHost.h"
+#include "model/edit/CellStoreHost.h"
 #include "model/edit/SheetAreaCopies.h"
 #include "model/edit/SheetAreaEdits.h"
 #include "model/format/FormatDefaults.h"
@@ -97,7 +98,11 @@ namespace tabra {
 inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
 class SheetDocument;
 // The operation classes the document makes for each operation.
+class CellValues;
+class DocumentTexts;
 class FormatImport;
+class LineSizes;
+class SheetCells;
 struct IAttachedView;
 struct IStreamContext;
 class StreamContext;
@@ -140,6 +145,7 @@ class SheetDocument : public SheetDocumentBases,
                       private PrintHost,
                       private HostLinksHost,
                       private RowSourceHost,
+                      private CellStoreHost,
                       private zedo::ChangesFormHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
@@ -300,7 +306,7 @@ public:
     // else the value of the row's first cell whose own details use is 1. False when none.
     bool getCellDetails(int32_t row, int32_t column, core::Value* out) override;
 
-    // ---- Rows and cells ------------------------------------------------------------------------
+    // ---- Rows and cells (model/edit/SheetCells.h) ------------------------------------------------
     int32_t loadAllRows() override { return distributedRows_.loadAll(); }
     int32_t getUsedRowCount() override { return rows_.usedRowCount(); }
     void setUsedRowCount(int32_t count) override;
@@ -478,7 +484,7 @@ public:
         areaFormats_.setColumnFormatOfRow(row, column, format);
     }
 
-    // ---- Row heights and column widths ---------------------------------------------------------
+    // ---- Row heights and column widths (model/edit/LineSizes.h) ----------------------------------
     int32_t getRowHeight(int32_t row) override;
     int32_t getColumnWidth(int32_t column, ColumnSet* set) override;
     int32_t getColumnWidthOfRow(int32_t row, int32_t column) override;
@@ -539,7 +545,7 @@ public:
         return groups_.insert(area, columns, tree, headerPlacement);
     }
 
-    // ---- Hiding and showing rows and columns (SheetDocumentHiding.cpp) ------------------------------
+    // ---- Hiding and showing rows and columns (model/edit/LineHiding.h) ------------------------------
     void hideArea(const AreaRef& area) override;
     void showArea(const AreaRef& area, bool expandGroups) override;
     bool isCellVisible(int32_t column, int32_t row) override;
@@ -1145,7 +1151,7 @@ public:
     // Erases the cell objects of the cells in the area (areas cleared or merged).
     void removeCellObjectsInArea(const AreaRef& area) override;
 
-    // ---- Cell values and display texts (SheetDocumentValues.cpp) ------------------------------------
+    // ---- Cell values and display texts (model/edit/CellValues.h) ------------------------------------
     std::u16string& normalizeNumberText(std::u16string& out, std::u16string_view text) override;
     void assignCellValue(CellFormatRef& handle, const core::GenericValue& value, const int32_t* position) override;
     // Makes every cell of the area; an area of more than kMaxCellsPerEdit cells is refused (TabraException).
@@ -1164,7 +1170,7 @@ public:
         templateOutput_.collectParameterNames(record, add);
     }
 
-    // ---- Document text and language (SheetDocumentTexts.cpp) ----------------------------------------
+    // ---- Document text and language (model/settings/DocumentTexts.h) --------------------------------
     std::u16string& getText(std::u16string& out, const ContentRecord& record) override;
     std::u16string& getLocalText(std::u16string& out, const core::LocalWString& text) override;
     std::u16string& getFormattedText(std::u16string& out, const core::FormattedString& text) override;
@@ -1409,6 +1415,15 @@ public:
 private:
     // The import from source (required, else refused naming the operation) into this document.
     FormatImport formatImport(ITabraDocument* source, const char16_t* operation, bool rekey);
+    // The values of cells and their texts (SheetDocumentValues.cpp).
+    CellValues cellValues();
+    // The texts of the document in its language (SheetDocumentTexts.cpp).
+    DocumentTexts documentTexts();
+    // The rows and cells as the interface reaches them (SheetDocumentRows.cpp), and what they ask
+    // of the document (CellStoreHost).
+    SheetCells sheetCells();
+    ITabraDocument& cellDocument() override { return *this; }
+    RecordDocument& cellRecordDocument() override { return *this; }
     // ChangesFormHost (SheetDocumentZedoChanges.cpp).
     ITabraDocument& changesDocument() override { return *this; }
     core::ComPtr<ITabraDocument> readChangesPart(::zedo::IZedoSerializer& serializer, xml2::IXmlReader& reader,
@@ -1603,7 +1618,7 @@ private:
     // Raises the set's count as its own operation does, keeping a valid summary's table width.
     void raiseColumnCount(ColumnSet& set, int64_t count);
     // Refuses (before any change) more rows than assignColumnSetToRows may give a set of their own.
-    void checkRowsToAssign(const AreaRef& rows, bool toDefault);
+    void checkRowsToAssign(const AreaRef& rows, bool toDefault) override;
     // The column of the row's last cell, or the right column of the merged area it lies in; -1
     // for a row without cells.
     int32_t lastCellColumn(int32_t row) override;
@@ -1617,53 +1632,14 @@ private:
     void removeColumnGroupsOf(const std::vector<ColumnSet*>& sets);
     int32_t mergedAreasColumnExtent(ColumnSet& set);
 
-    // Sizes.
-    struct ColumnRange {
-        core::ComPtr<ColumnSet> set;
-        int64_t first;
-        int64_t last;
-    };
-    // The column sets and column ranges an area's common width, factor or stretch is taken over;
-    // cutAtCount cuts a columns or rectangle range at the set's count.
-    std::vector<ColumnRange> areaColumnRanges(const AreaRef& area, bool cutAtCount);
-    // The width and weight factor of a column without an entry: the set's default format, the
-    // document's default format, the built-in value.
+    // Row heights, column widths and the column entries and row formats they change
+    // (SheetDocumentSizes.cpp, model/edit/LineSizes.h).
+    LineSizes lineSizes();
     int32_t defaultColumnWidth(const ColumnSet& set);
-    uint32_t defaultWeightFactor(const ColumnSet& set);
-    // Records the row's format for undo, creates the row when missing and stores its changed format.
     void changeRowFormat(int32_t row, const std::function<void(CellFormat&)>& change) override;
-    // The columns of a columns or rectangle area in its set (the default set for none), made ready
-    // for an edit: checked first when the edit creates entries, then the document is marked
-    // changed and the column formats are recorded for undo.
-    struct ColumnEdit {
-        ColumnSet& set;
-        int64_t first;
-        int64_t last;
-    };
-    ColumnEdit beginColumnEdit(const AreaRef& area, bool createsEntries);
-    // Changes the column entries first..last: with create every column gets an entry, otherwise
-    // only existing entries change.
     void changeColumnEntries(ColumnSet& set, int64_t first, int64_t last, bool create,
                              const std::function<void(CellFormat&)>& change) override;
-    // Whether an embedded table's area meets the rows and reaches beyond them.
-    bool rowsCrossNamedArea(const AreaRef& rows);
-    // A copy of the set in this document with an identifier of its own.
-    core::ComPtr<ColumnSet> copyForRows(ColumnSet& set);
-    // Each row of the area whose set copies has a copy of gets it.
-    void giveCopiesToRows(const AreaRef& rows, const std::map<ColumnSet*, core::ComPtr<ColumnSet>>& copies);
-    void checkRowsGetCopies(const AreaRef& rows);
-    // A column property of the whole document: changeDefault on the default format, changeEntries
-    // on the existing column entries of every set, with undo records for both.
-    void changeDocumentColumnFormat(const std::function<void(CellFormat&)>& changeDefault,
-                                    const std::function<void(CellFormat&)>& changeEntries);
-    // Undo recording of the size and column setters: the column formats (change kind 10), a
-    // row's format or, with kDefaultFormatRow, the default format and every row (kind 11).
     void recordColumnFormatsUndo() override;
-    void recordRowFormatUndo(uint32_t row);
-
-    // Replaces a row or column format index by that of its format with the hidden property set
-    // or cleared; showing leaves formats that are not hidden alone.
-    void setHiddenFormat(uint64_t& index, bool hidden);
 
     // Embedded tables: a table appended and placed by the entry under its area name (the name
     // actually used becomes its area name) and the placement recorded, all taken back when a step
