@@ -99,6 +99,8 @@ inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
 class SheetDocument;
 // The operation classes the document makes for each operation.
 class CellValues;
+class DocumentServices;
+class DocumentTabSeparatedText;
 class DocumentTexts;
 class FormatImport;
 class LineSizes;
@@ -113,6 +115,7 @@ class DocumentListStream;
 class DocumentListWriter;
 class LegacySectionsReader;
 class LegacySectionsWriter;
+class StreamedContentTakeover;
 class TabrixFile;
 namespace zedo {
 class ZedoDocumentReader;
@@ -152,6 +155,7 @@ class SheetDocument : public SheetDocumentBases,
     friend class DocumentListWriter;
     friend class LegacySectionsReader;
     friend class LegacySectionsWriter;
+    friend class StreamedContentTakeover;
     friend class TabrixFile;
     friend class zedo::ZedoDocumentReader;
     friend class zedo::ZedoDocumentWriter;
@@ -219,7 +223,7 @@ public:
     void readOdsFile(std::u16string_view path, uint64_t options) override;
     void importOdsFromGlobalMemory(const core::Value& source, std::u16string_view rangeText) override;
 
-    // ---- Registered services (SheetDocumentServices.cpp) ---------------------------------------------
+    // ---- Registered services (model/host/DocumentServices.h) -----------------------------------------
     // The language settings, the style object and the picture context go to their setters; any
     // other service is kept and handed to the embedded objects of the drawings.
     void registerService(IUnknown* object, const GUID& key) override;
@@ -376,7 +380,7 @@ public:
     // The file writers: the document as written is the one at the current undo depth.
     void markUndoDepthSaved() { changes_.history().markDepthSaved(); }
 
-    // ---- Parts of the document as list streams (SheetDocumentParts.cpp) -----------------------------
+    // ---- Parts of the document as list streams (model/liststream/DocumentPartStream.h) -------------
     // The column sets, drawings (without controls), row groups, merged areas and pictures, without
     // cells; formats travel as indexes of the writer's pools. Loading replaces the document's
     // content by the part, and from then on the document writes and finds (findColumnSetById)
@@ -1196,7 +1200,7 @@ public:
         templateOutput_.fill(handle, parameters, position);
     }
 
-    // ---- Tab-separated text (SheetDocumentTabSeparatedText.cpp) -------------------------------------
+    // ---- Tab-separated text (DocumentTabSeparatedText.h) ---------------------------------------------
     // A text that is refused (null, or beyond the sheet's rows or columns) leaves the document as
     // it was.
     void setFromTabSeparatedText(const char16_t* text) override;
@@ -1402,9 +1406,6 @@ public:
     }
     void visitResourcesOfKind(IUnknown* visitor, const GUID& kind) override;
     void convertResourcesOfKind(IUnknown* visitor, const GUID& kind) override;
-    // The control objects of the cells that carry a control, made through the attached view where
-    // missing; none without a view.
-    std::vector<core::ComPtr<IUnknown>> collectControlObjects();
     // The pictures are about to be replaced by converted ones; the holder tells the host's
     // document extension, a bare model document has none to tell.
     void notifyPicturesReplacing() { hostLinks_.notifyPicturesReplacing(); }
@@ -1415,6 +1416,8 @@ public:
 private:
     // The import from source (required, else refused naming the operation) into this document.
     FormatImport formatImport(ITabraDocument* source, const char16_t* operation, bool rekey);
+    // The document as tab-separated text, read or written (SheetDocumentTabSeparatedText.cpp).
+    DocumentTabSeparatedText tabSeparatedText();
     // The values of cells and their texts (SheetDocumentValues.cpp).
     CellValues cellValues();
     // The texts of the document in its language (SheetDocumentTexts.cpp).
@@ -1424,6 +1427,8 @@ private:
     SheetCells sheetCells();
     ITabraDocument& cellDocument() override { return *this; }
     RecordDocument& cellRecordDocument() override { return *this; }
+    // The services registered with the document (SheetDocumentServices.cpp).
+    DocumentServices documentServices();
     // ChangesFormHost (SheetDocumentZedoChanges.cpp).
     ITabraDocument& changesDocument() override { return *this; }
     core::ComPtr<ITabraDocument> readChangesPart(::zedo::IZedoSerializer& serializer, xml2::IXmlReader& reader,
@@ -1439,7 +1444,7 @@ private:
     // The cell objects and bound ranges of a read, made in this document.
     void linkStreamedObjects(const StreamedDocumentLinks& links);
     // A successful read into the scratch document read becomes this document's content
-    // (SheetDocumentStreamedTakeover.cpp): its parts are moved in, while the views, live ranges,
+    // (StreamedContentTakeover.h): its parts are moved in, while the views, live ranges,
     // listeners, undo history and identity stay; read shares this document's default column set,
     // whose fields abandoning a failed read puts back as they were before.
     void shareDefaultColumnSet(SheetDocument& read);
