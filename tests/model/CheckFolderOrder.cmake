@@ -33,7 +33,8 @@ set(order
   peer
   search
   undo
-  edit        # inserting, deleting, splitting, clearing and copying areas
+  edit        # inserting, deleting, splitting, clearing and copying areas; line sizes and hiding, cell values, rows and cells,
+              # the column sets of rows, embedded tables placed, the copy of the whole document
   template    # template output: put, join, fill from parameters, groups around output
   zedo
   liststream

@@ -50,6 +50,8 @@ public:
     int32_t top() const noexcept { return top_; }
     int32_t right() const noexcept { return right_; }
     int32_t bottom() const noexcept { return bottom_; }
+    // The bounds as stored: (left, top, right, bottom).
+    core::Rect bounds() const noexcept { return {left_, top_, right_, bottom_}; }
     // The owner with a new reference; null when there is none.
     AreaOwner getOwner() const noexcept { return owner_; }
     bool hasSameOwner(const AreaRef& other) const noexcept { return owner_ == other.owner_; }

@@ -39,6 +39,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/PlacedDrawings.h"
 #include "model/edit/AreaEditHost.h"
+#include "model/edit/CellStoreHost.h"
 #include "model/edit/EmbeddedTablePlacements.h"
 #include "model/edit/RowColumnSets.h"
 #include "model/edit/SheetAreaCopies.h"
@@ -91,6 +92,7 @@
 #include "model/undo/ChangeKinds.h"
 #include "model/undo/DocumentChanges.h"
 #include "model/undo/IChangeLog.h"
+#include "model/zedo/ChangesFormHost.h"
 #include "model/zedo/ZedoElements.h"
 
 namespace tabra {
@@ -98,6 +100,14 @@ namespace tabra {
 // The document class and its two outer forms.
 inline constexpr GUID kDocumentClassId = kTabraDocumentClassId;
 class SheetDocument;
+// The operation classes the document makes for each operation.
+class CellValues;
+class DocumentServices;
+class DocumentTabSeparatedText;
+class DocumentTexts;
+class FormatImport;
+class LineSizes;
+class SheetCells;
 struct IAttachedView;
 struct IStreamContext;
 class StreamContext;
@@ -108,6 +118,7 @@ class DocumentListStream;
 class DocumentListWriter;
 class LegacySectionsReader;
 class LegacySectionsWriter;
+class StreamedContentTakeover;
 class TabrixFile;
 namespace zedo {
 class ZedoDocumentReader;
@@ -139,12 +150,15 @@ class SheetDocument : public SheetDocumentBases,
                       private AreaEditHost,
                       private PrintHost,
                       private HostLinksHost,
-                      private RowSourceHost {
+                      private RowSourceHost,
+                      private CellStoreHost,
+                      private zedo::ChangesFormHost {
     friend class DocumentListReader;
     friend class DocumentListStream;
     friend class DocumentListWriter;
     friend class LegacySectionsReader;
     friend class LegacySectionsWriter;
+    friend class StreamedContentTakeover;
     friend class TabrixFile;
     friend class zedo::ZedoDocumentReader;
     friend class zedo::ZedoDocumentWriter;
@@ -212,7 +226,7 @@ public:
     void readOdsFile(std::u16string_view path, uint64_t options) override;
     void importOdsFromGlobalMemory(const core::Value& source, std::u16string_view rangeText) override;
 
-    // ---- Registered services (SheetDocumentServices.cpp) ---------------------------------------------
+    // ---- Registered services (model/host/DocumentServices.h) -----------------------------------------
     // The language settings, the style object and the picture context go to their setters; any
     // other service is kept and handed to the embedded objects of the drawings.
     void registerService(IUnknown* object, const GUID& key) override;
@@ -299,7 +313,7 @@ public:
     // else the value of the row's first cell whose own details use is 1. False when none.
     bool getCellDetails(int32_t row, int32_t column, core::Value* out) override;
 
-    // ---- Rows and cells ------------------------------------------------------------------------
+    // ---- Rows and cells (model/edit/SheetCells.h) ------------------------------------------------
     int32_t loadAllRows() override { return distributedRows_.loadAll(); }
     int32_t getUsedRowCount() override { return rows_.usedRowCount(); }
     void setUsedRowCount(int32_t count) override;
@@ -369,7 +383,7 @@ public:
     // The file writers: the document as written is the one at the current undo depth.
     void markUndoDepthSaved() { changes_.history().markDepthSaved(); }
 
-    // ---- Parts of the document as list streams (SheetDocumentParts.cpp) -----------------------------
+    // ---- Parts of the document as list streams (model/liststream/DocumentPartStream.h) -------------
     // The column sets, drawings (without controls), row groups, merged areas and pictures, without
     // cells; formats travel as indexes of the writer's pools. Loading replaces the document's
     // content by the part, and from then on the document writes and finds (findColumnSetById)
@@ -477,7 +491,7 @@ public:
         areaFormats_.setColumnFormatOfRow(row, column, format);
     }
 
-    // ---- Row heights and column widths ---------------------------------------------------------
+    // ---- Row heights and column widths (model/edit/LineSizes.h) ----------------------------------
     int32_t getRowHeight(int32_t row) override;
     int32_t getColumnWidth(int32_t column, ColumnSet* set) override;
     int32_t getColumnWidthOfRow(int32_t row, int32_t column) override;
@@ -538,7 +552,7 @@ public:
         return groups_.insert(area, columns, tree, headerPlacement);
     }
 
-    // ---- Hiding and showing rows and columns (SheetDocumentHiding.cpp) ------------------------------
+    // ---- Hiding and showing rows and columns (model/edit/LineHiding.h) ------------------------------
     void hideArea(const AreaRef& area) override;
     void showArea(const AreaRef& area, bool expandGroups) override;
     bool isCellVisible(int32_t column, int32_t row) override;
@@ -606,7 +620,7 @@ public:
         return areaFormats_.drawingsCommonFormat(drawings, out, fontDifference);
     }
 
-    // ---- Formats and drawings from another document (SheetDocumentFormatImport.cpp, FormatImport.h) ---
+    // ---- Formats and drawings from another document (SheetDocumentFormatImport.cpp, pool/FormatImport.h)
     void importFormatFromDocument(CellFormat& out, ITabraDocument* source, const CellFormat& sourceRecord, bool rekey,
                                   uint64_t mask) override;
     void importDrawingFromDocument(ITabraDocument* source, DrawingItem* drawing, bool rekey, uint64_t mask) override;
@@ -1147,7 +1161,7 @@ public:
     // Erases the cell objects of the cells in the area (areas cleared or merged).
     void removeCellObjectsInArea(const AreaRef& area) override;
 
-    // ---- Cell values and display texts (SheetDocumentValues.cpp) ------------------------------------
+    // ---- Cell values and display texts (model/edit/CellValues.h) ------------------------------------
     std::u16string& normalizeNumberText(std::u16string& out, std::u16string_view text) override;
     void assignCellValue(CellFormatRef& handle, const core::GenericValue& value, const int32_t* position) override;
     // Makes every cell of the area; an area of more than kMaxCellsPerEdit cells is refused (TabraException).
@@ -1166,7 +1180,7 @@ public:
         templateOutput_.collectParameterNames(record, add);
     }
 
-    // ---- Document text and language (SheetDocumentTexts.cpp) ----------------------------------------
+    // ---- Document text and language (model/settings/DocumentTexts.h) --------------------------------
     std::u16string& getText(std::u16string& out, const ContentRecord& record) override;
     std::u16string& getLocalText(std::u16string& out, const core::LocalWString& text) override;
     std::u16string& getFormattedText(std::u16string& out, const core::FormattedString& text) override;
@@ -1192,7 +1206,7 @@ public:
         templateOutput_.fill(handle, parameters, position);
     }
 
-    // ---- Tab-separated text (SheetDocumentTabSeparatedText.cpp) -------------------------------------
+    // ---- Tab-separated text (DocumentTabSeparatedText.h) ---------------------------------------------
     // A text that is refused (null, or beyond the sheet's rows or columns) leaves the document as
     // it was.
     void setFromTabSeparatedText(const char16_t* text) override;
@@ -1398,9 +1412,6 @@ public:
     }
     void visitResourcesOfKind(IUnknown* visitor, const GUID& kind) override;
     void convertResourcesOfKind(IUnknown* visitor, const GUID& kind) override;
-    // The control objects of the cells that carry a control, made through the attached view where
-    // missing; none without a view.
-    std::vector<core::ComPtr<IUnknown>> collectControlObjects();
     // The pictures are about to be replaced by converted ones; the holder tells the host's
     // document extension, a bare model document has none to tell.
     void notifyPicturesReplacing() { hostLinks_.notifyPicturesReplacing(); }
@@ -1409,10 +1420,27 @@ public:
     core::ComPtr<IUnknown> clone() override;
 
 private:
-    // The changes read from a Changes form applied: the part read (null for none), the changed
-    // cells, the collapsed states of row groups.
-    void applyChanges(ITabraDocument* part, std::u16string_view partName, std::vector<zedo::ChangedCell>& cells,
-                      const std::vector<zedo::GroupState>& groups);
+    // The import from source (required, else refused naming the operation) into this document.
+    FormatImport formatImport(ITabraDocument* source, const char16_t* operation, bool rekey);
+    // The document as tab-separated text, read or written (SheetDocumentTabSeparatedText.cpp).
+    DocumentTabSeparatedText tabSeparatedText();
+    // The values of cells and their texts (SheetDocumentValues.cpp).
+    CellValues cellValues();
+    // The texts of the document in its language (SheetDocumentTexts.cpp).
+    DocumentTexts documentTexts();
+    // The rows and cells as the interface reaches them (SheetDocumentRows.cpp), and what they ask
+    // of the document (CellStoreHost).
+    SheetCells sheetCells();
+    ITabraDocument& cellDocument() override { return *this; }
+    RecordDocument& cellRecordDocument() override { return *this; }
+    // The services registered with the document (SheetDocumentServices.cpp).
+    DocumentServices documentServices();
+    // ChangesFormHost (SheetDocumentZedoChanges.cpp).
+    ITabraDocument& changesDocument() override { return *this; }
+    core::ComPtr<ITabraDocument> readChangesPart(::zedo::IZedoSerializer& serializer, xml2::IXmlReader& reader,
+                                                 bool applyKey, bool allRows, const ColumnSet& defaultBefore) override;
+    void abandonChangesPart(ITabraDocument& part, const ColumnSet& defaultBefore) override;
+    void takeOverChangesPart(ITabraDocument& part) override;
 
     // Documents nested in a stream form (the original sheet of compact mode) at most
     // kMaxNestedDocuments deep.
@@ -1422,7 +1450,7 @@ private:
     // The cell objects and bound ranges of a read, made in this document.
     void linkStreamedObjects(const StreamedDocumentLinks& links);
     // A successful read into the scratch document read becomes this document's content
-    // (SheetDocumentStreamedTakeover.cpp): its parts are moved in, while the views, live ranges,
+    // (StreamedContentTakeover.h): its parts are moved in, while the views, live ranges,
     // listeners, undo history and identity stay; read shares this document's default column set,
     // whose fields abandoning a failed read puts back as they were before.
     void shareDefaultColumnSet(SheetDocument& read);
@@ -1614,7 +1642,7 @@ private:
     // The column set operations of rows as a whole, made for each operation.
     RowColumnSets rowColumnSets();
     // Refuses (before any change) more rows than assignColumnSetToRows may give a set of their own.
-    void checkRowsToAssign(const AreaRef& rows, bool toDefault);
+    void checkRowsToAssign(const AreaRef& rows, bool toDefault) override;
     // The column of the row's last cell, or the right column of the merged area it lies in; -1
     // for a row without cells.
     int32_t lastCellColumn(int32_t row) override;
@@ -1626,53 +1654,14 @@ private:
     // document has merged areas.
     bool hasMergedAreas() override { return !merges_.stores().empty(); }
 
-    // Sizes.
-    struct ColumnRange {
-        core::ComPtr<ColumnSet> set;
-        int64_t first;
-        int64_t last;
-    };
-    // The column sets and column ranges an area's common width, factor or stretch is taken over;
-    // cutAtCount cuts a columns or rectangle range at the set's count.
-    std::vector<ColumnRange> areaColumnRanges(const AreaRef& area, bool cutAtCount);
-    // The width and weight factor of a column without an entry: the set's default format, the
-    // document's default format, the built-in value.
+    // Row heights, column widths and the column entries and row formats they change
+    // (SheetDocumentSizes.cpp, model/edit/LineSizes.h).
+    LineSizes lineSizes();
     int32_t defaultColumnWidth(const ColumnSet& set);
-    uint32_t defaultWeightFactor(const ColumnSet& set);
-    // Records the row's format for undo, creates the row when missing and stores its changed format.
     void changeRowFormat(int32_t row, const std::function<void(CellFormat&)>& change) override;
-    // The columns of a columns or rectangle area in its set (the default set for none), made ready
-    // for an edit: checked first when the edit creates entries, then the document is marked
-    // changed and the column formats are recorded for undo.
-    struct ColumnEdit {
-        ColumnSet& set;
-        int64_t first;
-        int64_t last;
-    };
-    ColumnEdit beginColumnEdit(const AreaRef& area, bool createsEntries);
-    // Changes the column entries first..last: with create every column gets an entry, otherwise
-    // only existing entries change.
     void changeColumnEntries(ColumnSet& set, int64_t first, int64_t last, bool create,
                              const std::function<void(CellFormat&)>& change) override;
-    // Whether an embedded table's area meets the rows and reaches beyond them.
-    bool rowsCrossNamedArea(const AreaRef& rows);
-    // A copy of the set in this document with an identifier of its own.
-    core::ComPtr<ColumnSet> copyForRows(ColumnSet& set);
-    // Each row of the area whose set copies has a copy of gets it.
-    void giveCopiesToRows(const AreaRef& rows, const std::map<ColumnSet*, core::ComPtr<ColumnSet>>& copies);
-    void checkRowsGetCopies(const AreaRef& rows);
-    // A column property of the whole document: changeDefault on the default format, changeEntries
-    // on the existing column entries of every set, with undo records for both.
-    void changeDocumentColumnFormat(const std::function<void(CellFormat&)>& changeDefault,
-                                    const std::function<void(CellFormat&)>& changeEntries);
-    // Undo recording of the size and column setters: the column formats (change kind 10), a
-    // row's format or, with kDefaultFormatRow, the default format and every row (kind 11).
     void recordColumnFormatsUndo() override;
-    void recordRowFormatUndo(uint32_t row);
-
-    // Replaces a row or column format index by that of its format with the hidden property set
-    // or cleared; showing leaves formats that are not hidden alone.
-    void setHiddenFormat(uint64_t& index, bool hidden);
 
     // The placements of the embedded tables, made for each operation.
     EmbeddedTablePlacements tablePlacements();

@@ -14,10 +14,7 @@ core::ComPtr<ColumnSet> SheetDocument::getColumnSetByIdOrDefault(const GUID& id)
     return set ? set : sheetSets_.defaultSet();
 }
 
-core::ComPtr<ColumnSet> SheetDocument::columnSetNamedLike(const ColumnSet* set)
-{
-    return set ? getColumnSetByIdOrDefault(set->getUuid()) : sheetSets_.defaultSet();
-}
+core::ComPtr<ColumnSet> SheetDocument::columnSetNamedLike(const ColumnSet* set) { return sheetSets_.namedLike(set); }
 
 uint32_t SheetDocument::findRowOfColumnSet(ColumnSet* set) { return sheetSets_.findRowOf(set); }
 
@@ -36,16 +33,10 @@ int64_t SheetDocument::totalColumnWidth(ColumnSet& set)
 
 void SheetDocument::bindAreaToDocument(AreaRef& area)
 {
-    core::ComPtr<ColumnSet> owner = ColumnSet::from(area.getOwner().get());
-    core::ComPtr<ColumnSet> bound = owner ? findColumnSetById(owner->getUuid()) : nullptr;
-    area.rebindOwner(bound ? bound : sheetSets_.defaultSet());
+    area.rebindOwner(sheetSets_.namedLike(ColumnSet::from(area.getOwner().get()).get()));
 }
 
-void SheetDocument::resolveColumnSet(core::ComPtr<ColumnSet>& set)
-{
-    if (set) set = findColumnSetById(set->getUuid());
-    if (!set) set = sheetSets_.defaultSet();
-}
+void SheetDocument::resolveColumnSet(core::ComPtr<ColumnSet>& set) { set = sheetSets_.namedLike(set.get()); }
 
 core::ComPtr<ColumnSet> SheetDocument::getRepeatColumnsColumnSet() { return sheetSets_.repeatColumnsSet(); }
 

@@ -3,12 +3,11 @@
 // buffer goes over the document as it is.
 #include "core/BinaryDataValue.h"
 #include "core/Exception.h"
-#include "core/FileSystem.h"
-#include "core/Url.h"
 #include "core/Value.h"
 #include "model/common/TabraException.h"
 #include "model/document/SheetDocument.h"
 #include "model/interface/IOdsImporter.h"
+#include "model/services/ImportFile.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {
@@ -32,12 +31,8 @@ void SheetDocument::readOdsStream(core::IByteStream* stream, uint64_t options)
 
 void SheetDocument::readOdsFile(std::u16string_view path, uint64_t options)
 {
-    core::IFileSystem* files = getFileSystemService();
-    if (!files) throw TabraException(TabraException::kFailure, u"the platform offers no file system");
-    const core::URL url = core::URL::prepareURL(std::u16string(path), false);
-    core::ComPtr<core::IFileEx> file = files->open(url, core::kOpenRead | core::kOpenShareRead);
-    if (!file) throw core::FileException(core::FileException::kWrongFormat, u"ImportODS", 0, url.toString(), u"the file cannot be opened");
-    readOdsStream(file.get(), options);
+    core::IFileSystem& files = importFileSystem();
+    readOdsStream(openFileToImport(files, importUrl(path), u"ImportODS", u"the file cannot be opened").get(), options);
 }
 
 void SheetDocument::importOdsFromGlobalMemory(const core::Value& source, std::u16string_view rangeText)

@@ -2,22 +2,12 @@
 // the settings taken over from another document, the native file through a byte stream, and a
 // holder of the document.
 #include "model/document/SheetDocument.h"
-#include "model/interface/DocumentSettingsView.h"
+#include "model/host/DocumentSettingsCopy.h"
 #include "model/interface/IDocumentHolder.h"
 #include "model/services/ServiceAccess.h"
 #include "model/undo/ChangeState.h"
 
 namespace tabra {
-
-namespace {
-
-// The attached view when it keeps settings of the document, or null.
-IDocumentSettingsView* settingsView(IDocumentExtensionView* view) noexcept
-{
-    return dynamic_cast<IDocumentSettingsView*>(view);
-}
-
-}  // namespace
 
 void SheetDocument::writeNativeStream(core::IByteStream& stream) { writeTabrixFile(stream, false, true, false, 0); }
 
@@ -87,40 +77,20 @@ void SheetDocument::setStyleSource(const GUID& classId, const ByteString& data, 
 
 std::u16string SheetDocument::getUsedFileName()
 {
-    IDocumentSettingsView* view = settingsView(hostLinks_.views().attachedView());
-    if (view && view->hasFileContext()) return view->viewGetUsedFileName();
-    return properties_.usedFileName;
+    return hostLinks_.views().usedFileName().value_or(properties_.usedFileName);
 }
 
 void SheetDocument::setUsedFileName(std::u16string_view name)
 {
     markChanged(kMarkChanged);
-    IDocumentSettingsView* view = settingsView(hostLinks_.views().attachedView());
-    if (view && view->hasFileContext())
-        view->viewSetUsedFileName(name);
-    else
-        properties_.usedFileName = name;
+    if (!hostLinks_.views().setUsedFileName(name)) properties_.usedFileName = name;
 }
 
 void SheetDocument::copySettingsFromDocument(ITabraDocument* other)
 {
     ITabraDocument& source = requireSourceDocument(other, u"SheetDocument::copySettingsFromDocument");
-    if (const core::ComPtr<LanguageSettings> languages = source.getLanguageSettings())
-        languages_.settings()->assign(*languages);
-    settings_.totalsBelow = source.getTotalsBelow();
-    settings_.totalsRight = source.getTotalsRight();
-    ServiceRegistry& services = source.getServiceRegistry();
-    if (&services != &formatStore_.styleSource().services()) formatStore_.styleSource().services() = services;
-    presentation_.styleDesign = source.getStyleDesign();
-    pictures_.assignContext(source.getPictureContext());
-    if (IDocumentSettingsView* view = settingsView(hostLinks_.views().attachedView()))
-        view->takeSettingsFromDocument(&source);
-    formatStore_.styleSource().classId() = source.getStyleSourceClassId();
-    formatStore_.styleSource().data() = source.getStyleSourceData();
-    settings_.saveContextFlag = source.getSaveContextFlag();
-    settings_.hostFlag = source.getHostFlag();
-    languages_.takeCode(source.getLanguageCode(), source.hasLanguageCode());
-    languages_.followSettings();
+    tabra::copySettingsFromDocument(
+        {languages_, settings_, formatStore_.styleSource(), presentation_, pictures_, hostLinks_.views()}, source);
 }
 
 }  // namespace tabra

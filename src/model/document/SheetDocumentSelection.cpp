@@ -1,72 +1,17 @@
-// The selection: owned by an attached view that keeps one, otherwise kept in the view settings as
-// cell areas or drawing ids, in selection order (the first area is the current one).
-#include <cstdint>
-
-#include "core/Exception.h"
-#include "model/area/NamedAreas.h"
+// The selection (model/host/DocumentSelection.h).
 #include "model/document/SheetDocument.h"
-#include "model/interface/SelectionView.h"
-#include "model/sheet/ColumnSet.h"
+#include "model/host/DocumentSelection.h"
 
 namespace tabra {
 
-namespace {
-
-ISelectionView* selectionView(IDocumentExtensionView* view) noexcept { return dynamic_cast<ISelectionView*>(view); }
-
-NamedAreaRef drawingEntry(uint32_t drawingId)
-{
-    NamedAreaRef entry;
-    entry.kind = NamedAreaRef::kDrawing;
-    entry.id = drawingId;
-    return entry;
-}
-
-}  // namespace
-
 void SheetDocument::getSelectedAreas(NamedAreaRefList& out)
 {
-    if (ISelectionView* view = selectionView(hostLinks_.views().attachedView())) {
-        view->getSelectedAreas(out);
-        return;
-    }
-    const ViewSettings& settings = hostLinks_.views().settings();
-    if (!settings.selection.empty()) {
-        for (const AreaRef& area : settings.selection) {
-            AreaRef bound = area;
-            bound.rebindOwner(columnSetNamedLike(ColumnSet::from(area.getOwner().get()).get()));
-            out.emplace_back(bound);
-        }
-        return;
-    }
-    if (!settings.selectedDrawing.empty()) {
-        for (uint32_t id : settings.selectedDrawing) out.push_back(drawingEntry(id));
-        return;
-    }
-    out.emplace_back(AreaRef::makeRect(0, 0, 0, 0, getColumnSetOfRow(0)));
+    DocumentSelection(*this, sheetSets_, hostLinks_.views()).get(out);
 }
 
 void SheetDocument::setSelectedAreas(const NamedAreaRefList& selection)
 {
-    if (ISelectionView* view = selectionView(hostLinks_.views().attachedView())) {
-        view->setSelection(selection);
-        return;
-    }
-    ViewSettings settings;
-    getViewSettings(settings);
-    clearSettingsRecordLists(settings);
-    const bool drawings = !selection.empty() && selection.front().kind == NamedAreaRef::kDrawing;
-    for (const NamedAreaRef& entry : selection) {
-        if (drawings && entry.kind == NamedAreaRef::kDrawing) {
-            if (entry.id > UINT32_MAX)
-                throw core::IllegalArgumentException(u"selection", u"tabra", u"SheetDocument::setSelectedAreas",
-                                                     u"a drawing id does not fit 32 bits");
-            settings.selectedDrawing.push_back(static_cast<uint32_t>(entry.id));
-        }
-        else if (!drawings && entry.kind == NamedAreaRef::kArea)
-            settings.selection.push_back(entry.area);
-    }
-    setViewSettings(settings);
+    DocumentSelection(*this, sheetSets_, hostLinks_.views()).set(selection);
 }
 
 }  // namespace tabra

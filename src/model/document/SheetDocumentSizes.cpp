@@ -1,79 +1,17 @@
 // Row heights, column widths, the hidden state, width weight factors and automatic widths, read
-// for one row or column and as the common value of an area. Heights are property 6 of row
-// formats (quarter points, negative = automatic), widths property 7 of column formats (eighths
-// of the scripting column-width unit); the default format carries the defaults.
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <map>
-#include <vector>
-
+// and set (model/edit/LineSizes.h).
 #include "model/document/SheetDocument.h"
-#include "model/format/CellFormatProperties.h"
-#include "model/sheet/LineRuns.h"
+#include "model/edit/LineSizes.h"
 
 namespace tabra {
 
-namespace {
+LineSizes SheetDocument::lineSizes() { return LineSizes(*this, rows_, sheetSets_); }
 
-// The built-in column width when no format gives one.
-constexpr int32_t kBuiltInColumnWidth = 72;
-// The built-in width weight factor.
-constexpr uint32_t kBuiltInWeightFactor = 1;
+int32_t SheetDocument::getRowHeight(int32_t row) { return lineSizes().rowHeight(row); }
 
-// Property n of the format, sign-extended, when present.
-bool sizeOf(const CellFormat& format, int n, int32_t& out) noexcept
-{
-    uint32_t value = 0;
-    if (!format.getProperty(n, value)) return false;
-    out = static_cast<int32_t>(value);
-    return true;
-}
+int32_t SheetDocument::defaultColumnWidth(const ColumnSet& set) { return lineSizes().defaultColumnWidth(set); }
 
-bool flagOf(const CellFormat& format, int n) noexcept
-{
-    uint32_t value = 0;
-    return format.getProperty(n, value) && value != 0;
-}
-
-}  // namespace
-
-int32_t SheetDocument::getRowHeight(int32_t row)
-{
-    int64_t* index = nullptr;
-    int32_t height = 0;
-    if (findRow(row, index) && sizeOf(*getFormat(static_cast<uint64_t>(*index)), kPropHeight, height)) return height;
-    return sizeOf(getDefaultFormatRecord(), kPropHeight, height) ? height : 0;
-}
-
-int32_t SheetDocument::defaultColumnWidth(const ColumnSet& set)
-{
-    int32_t width = 0;
-    if (sizeOf(*getFormat(set.getDefaultFormat()), kPropWidth, width)) return width;
-    if (sizeOf(getDefaultFormatRecord(), kPropWidth, width)) return width;
-    return kBuiltInColumnWidth;
-}
-
-uint32_t SheetDocument::defaultWeightFactor(const ColumnSet& set)
-{
-    uint32_t factor = 0;
-    if (getFormat(set.getDefaultFormat())->getProperty(kPropWidthWeightFactor, factor)) return factor;
-    if (getDefaultFormatRecord().getProperty(kPropWidthWeightFactor, factor)) return factor;
-    return kBuiltInWeightFactor;
-}
-
-int32_t SheetDocument::getColumnWidth(int32_t column, ColumnSet* set)
-{
-    ColumnSet& columns = setOrDefault(set);
-    const CellFormat* format = nullptr;
-    if (findColumnFormat(&columns, column, format)) {
-        // Only the column's own format hides it.
-        if (format->isHidden()) return 0;
-        int32_t width = 0;
-        if (sizeOf(*format, kPropWidth, width)) return width;
-    }
-    return defaultColumnWidth(columns);
-}
+int32_t SheetDocument::getColumnWidth(int32_t column, ColumnSet* set) { return lineSizes().columnWidth(column, set); }
 
 int32_t SheetDocument::getColumnWidthOfRow(int32_t row, int32_t column)
 {
@@ -82,14 +20,7 @@ int32_t SheetDocument::getColumnWidthOfRow(int32_t row, int32_t column)
 
 uint32_t SheetDocument::getColumnWidthWeightFactor(int32_t column, ColumnSet* set)
 {
-    ColumnSet& columns = setOrDefault(set);
-    const CellFormat* format = nullptr;
-    if (findColumnFormat(&columns, column, format)) {
-        if (format->isHidden()) return 0;
-        uint32_t factor = 0;
-        if (format->getProperty(kPropWidthWeightFactor, factor)) return factor;
-    }
-    return defaultWeightFactor(columns);
+    return lineSizes().columnWidthWeightFactor(column, set);
 }
 
 uint32_t SheetDocument::getColumnWidthWeightFactorOfRow(int32_t row, int32_t column)
@@ -97,193 +28,70 @@ uint32_t SheetDocument::getColumnWidthWeightFactorOfRow(int32_t row, int32_t col
     return getColumnWidthWeightFactor(column, getColumnSetOfRow(row).get());
 }
 
-bool SheetDocument::isRowHidden(int32_t row)
-{
-    int64_t* index = nullptr;
-    return findRow(row, index) && getFormat(static_cast<uint64_t>(*index))->isHidden();
-}
+bool SheetDocument::isRowHidden(int32_t row) { return lineSizes().isRowHidden(row); }
 
-bool SheetDocument::isColumnHidden(int32_t column, ColumnSet* set)
-{
-    const CellFormat* format = nullptr;
-    return findColumnFormat(set, column, format) && format->isHidden();
-}
+bool SheetDocument::isColumnHidden(int32_t column, ColumnSet* set) { return lineSizes().isColumnHidden(column, set); }
 
 bool SheetDocument::isColumnAutoWidth(int32_t column, ColumnSet* set)
 {
-    const CellFormat* format = nullptr;
-    return findColumnFormat(set, column, format) && flagOf(*format, kPropAutoWidthCalculation);
+    return lineSizes().isColumnAutoWidth(column, set);
 }
 
-int32_t SheetDocument::getVisibleRowIndex(int32_t row)
-{
-    int32_t hidden = 0;
-    const RowMap& rows = rows_.rowMap();
-    for (auto it = rows.begin(); it != rows.end() && it->first <= row; ++it)
-        if (getFormat(static_cast<uint64_t>(it->second.formatIndex))->isHidden()) ++hidden;
-    return row - hidden;
-}
+int32_t SheetDocument::getVisibleRowIndex(int32_t row) { return lineSizes().visibleRowIndex(row); }
 
 int32_t SheetDocument::getAreaRowHeight(const AreaRef& area, bool& isDefault, bool& mixed)
 {
-    isDefault = true;
-    mixed = false;
-    int64_t first = 0;
-    int64_t last = int64_t{rows_.usedRowCount()} - 1;
-    if (area.kind() == AreaKind::Rows || area.kind() == AreaKind::Rectangle) {
-        first = std::min(area.top(), area.bottom());
-        last = std::max(area.top(), area.bottom());
-    }
-    // Columns and rectangles count the rows of their own column set only.
-    RowFilter rows;
-    if (area.kind() == AreaKind::Columns || area.kind() == AreaKind::Rectangle)
-        rows = RowFilter(sheetSets_.rowMap(), ColumnSet::from(area.getOwner().get()).get(), sheetSets_.defaultSet().get());
-
-    enum class Outcome { Common, Mixed, FixedAndAutomatic } outcome = Outcome::Common;
-    bool seen = false;
-    int32_t reference = 0;
-    walkRowRuns(rows_.rowMap(), first, last, rows, [&](int64_t, int64_t, const int64_t* index) {
-        int32_t height = 0;
-        const bool explicitHeight =
-            index && sizeOf(*getFormat(static_cast<uint64_t>(*index)), kPropHeight, height) && height != 0;
-        if (!explicitHeight) {
-            // Rows without a height count only after the first row with one.
-            if (!seen) return true;
-            outcome = Outcome::Mixed;
-            return false;
-        }
-        if (!seen) {
-            seen = true;
-            reference = height;
-            return true;
-        }
-        if (std::abs(height) != std::abs(reference)) outcome = Outcome::Mixed;
-        else if (height != reference) outcome = Outcome::FixedAndAutomatic;
-        return outcome == Outcome::Common;
-    });
-    switch (outcome) {
-        case Outcome::Mixed:
-            isDefault = false;
-            mixed = true;
-            return 0;
-        case Outcome::FixedAndAutomatic: return 0;
-        case Outcome::Common: break;
-    }
-    if (seen) {
-        isDefault = false;
-        return reference;
-    }
-    int32_t height = 0;
-    return sizeOf(getDefaultFormatRecord(), kPropHeight, height) ? height : 0;
-}
-
-std::vector<SheetDocument::ColumnRange> SheetDocument::areaColumnRanges(const AreaRef& area, bool cutAtCount)
-{
-    std::vector<ColumnRange> ranges;
-    const auto whole = [](ColumnSet* set) {
-        return ColumnRange{core::ComPtr<ColumnSet>(set), 0, int64_t{set->getColumnCount()} - 1};
-    };
-    switch (area.kind()) {
-        case AreaKind::Table:
-            for (ColumnSet* set : getColumnSetSummary().sets) ranges.push_back(whole(set));
-            break;
-        case AreaKind::Rows:
-            for (const auto& [identity, set] : columnSetsOfRows(area.minIndex(), area.maxIndex()))
-                ranges.push_back(whole(identity));
-            break;
-        case AreaKind::Columns:
-        case AreaKind::Rectangle: {
-            core::ComPtr<ColumnSet> owner = ColumnSet::from(area.getOwner().get());
-            if (!owner) break;
-            int64_t last = std::max(area.left(), area.right());
-            if (cutAtCount) last = std::min<int64_t>(last, int64_t{owner->getColumnCount()} - 1);
-            ranges.push_back({owner, std::min(area.left(), area.right()), last});
-            break;
-        }
-    }
-    return ranges;
-}
-
-std::map<ColumnSet*, core::ComPtr<ColumnSet>> SheetDocument::columnSetsOfRows(int64_t first, int64_t last)
-{
-    std::map<ColumnSet*, core::ComPtr<ColumnSet>> sets;
-    if (RowFilter(sheetSets_.rowMap(), sheetSets_.defaultSet().get(), sheetSets_.defaultSet().get()).anyIn(first, last))
-        sets.try_emplace(sheetSets_.defaultSet().get(), sheetSets_.defaultSet());
-    for (auto it =
-             sheetSets_.rowMap().lower_bound(static_cast<int32_t>(std::clamp<int64_t>(first, INT32_MIN, INT32_MAX)));
-         it != sheetSets_.rowMap().end() && it->first <= last; ++it)
-        sets.try_emplace(it->second.get(), it->second);
-    return sets;
+    return lineSizes().areaRowHeight(area, isDefault, mixed);
 }
 
 int32_t SheetDocument::getAreaColumnWidth(const AreaRef& area, bool& isDefault, bool& mixed)
 {
-    isDefault = true;
-    mixed = false;
-    bool seen = false;
-    int32_t reference = 0;
-    for (const ColumnRange& range : areaColumnRanges(area, true)) {
-        const bool common = walkColumnRuns(*range.set, range.first, range.last, [&](int64_t, int64_t, const uint64_t* index) {
-            int32_t width = 0;
-            if (!index || !sizeOf(*getFormat(*index), kPropWidth, width)) return !seen;
-            if (!seen) {
-                seen = true;
-                reference = width;
-                return true;
-            }
-            return width == reference;
-        });
-        if (!common) {
-            isDefault = false;
-            mixed = true;
-            return 0;
-        }
-    }
-    if (seen) {
-        isDefault = false;
-        return reference;
-    }
-    int32_t width = 0;
-    return sizeOf(getDefaultFormatRecord(), kPropWidth, width) ? width : 0;
+    return lineSizes().areaColumnWidth(area, isDefault, mixed);
 }
 
 uint32_t SheetDocument::getAreaWidthWeightFactor(const AreaRef& area, bool& mixed)
 {
-    mixed = false;
-    bool seen = false;
-    uint32_t reference = 0;
-    for (const ColumnRange& range : areaColumnRanges(area, false)) {
-        const uint32_t fallback = defaultWeightFactor(*range.set);
-        const bool common = walkColumnRuns(*range.set, range.first, range.last, [&](int64_t, int64_t, const uint64_t* index) {
-            uint32_t factor = fallback;
-            if (index) getFormat(*index)->getProperty(kPropWidthWeightFactor, factor);
-            if (!seen) {
-                seen = true;
-                reference = factor;
-                return true;
-            }
-            return factor == reference;
-        });
-        if (!common) {
-            mixed = true;
-            return 0;
-        }
-    }
-    return reference;
+    return lineSizes().areaWidthWeightFactor(area, mixed);
 }
 
-bool SheetDocument::getAreaHorizontalStretch(const AreaRef& area)
+bool SheetDocument::getAreaHorizontalStretch(const AreaRef& area) { return lineSizes().areaHorizontalStretch(area); }
+
+void SheetDocument::setAreaRowHeight(const AreaRef& area, bool autoHeight, uint32_t height, bool keepHeights)
 {
-    bool visited = false;
-    for (const ColumnRange& range : areaColumnRanges(area, false)) {
-        const bool automatic = walkColumnRuns(*range.set, range.first, range.last, [&](int64_t, int64_t, const uint64_t* index) {
-            if (!index || !flagOf(*getFormat(*index), kPropAutoWidthCalculation)) return false;
-            visited = true;
-            return true;
-        });
-        if (!automatic) return false;
-    }
-    return visited;
+    lineSizes().setAreaRowHeight(area, autoHeight, height, keepHeights);
 }
+
+bool SheetDocument::setAreaColumnWidth(const AreaRef& area, bool toDefault, uint32_t width)
+{
+    return lineSizes().setAreaColumnWidth(area, toDefault, width);
+}
+
+bool SheetDocument::setAreaWidthWeightFactor(const AreaRef& area, uint32_t factor)
+{
+    return lineSizes().setAreaWidthWeightFactor(area, factor);
+}
+
+bool SheetDocument::setAreaHorizontalStretch(const AreaRef& area, bool stretch)
+{
+    return lineSizes().setAreaHorizontalStretch(area, stretch);
+}
+
+std::map<ColumnSet*, core::ComPtr<ColumnSet>> SheetDocument::columnSetsOfRows(int64_t first, int64_t last)
+{
+    return lineSizes().columnSetsOfRows(first, last);
+}
+
+void SheetDocument::changeRowFormat(int32_t row, const std::function<void(CellFormat&)>& change)
+{
+    lineSizes().changeRowFormat(row, change);
+}
+
+void SheetDocument::changeColumnEntries(ColumnSet& set, int64_t first, int64_t last, bool create,
+                                        const std::function<void(CellFormat&)>& change)
+{
+    lineSizes().changeColumnEntries(set, first, last, create, change);
+}
+
+void SheetDocument::recordColumnFormatsUndo() { lineSizes().recordColumnFormatsUndo(); }
 
 }  // namespace tabra

@@ -2,15 +2,13 @@
 // importer, made by its class identifier. The compound file is read in place, by its path; a file
 // that cannot be opened leaves the document as it was. A workbook that a host hands over as an
 // open storage is read as it stands, into the document as it is.
-#include "core/Exception.h"
-#include "core/FileSystem.h"
-#include "core/Url.h"
-#include "model/common/TabraException.h"
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
+#include "model/common/ResourceText.h"
+#include "model/common/TabraException.h"
 #include "model/document/SheetDocument.h"
 #include "model/interface/IXlsImporter.h"
-#include "model/common/ResourceText.h"
+#include "model/services/ImportFile.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {
@@ -27,11 +25,8 @@ core::ComPtr<IXlsImporter> createXlsImporter()
 void importXls(SheetDocument& document, const core::URL& url, uint64_t options)
 {
     core::ComPtr<IXlsImporter> importer = createXlsImporter();
-    core::IFileSystem* files = getFileSystemService();
-    if (!files) throw TabraException(TabraException::kFailure, u"the platform offers no file system");
-    if (!files->open(url, core::kOpenRead | core::kOpenShareRead))
-        throw core::FileException(core::FileException::kWrongFormat, u"ImportXLS", 0, url.toString(),
-                                  loadResourceString("IDS_TABRAEXCEPTION_IMPORT_FILE_NOT_FOUND"));
+    openFileToImport(importFileSystem(), url, u"ImportXLS",
+                     loadResourceString("IDS_TABRAEXCEPTION_IMPORT_FILE_NOT_FOUND"));
     document.clearContent();
     importer->importFile(url.fullPathName(), &document, options);
 }
@@ -40,22 +35,21 @@ void importXls(SheetDocument& document, const core::URL& url, uint64_t options)
 
 void SheetDocument::readXlsFile(std::u16string_view path, uint64_t options)
 {
-    importXls(*this, core::URL::prepareURL(std::u16string(path), false), options);
+    importXls(*this, importUrl(path), options);
 }
 
 void SheetDocument::importXlsFromStorage(const core::Value& source, std::u16string_view areaText, uint64_t options)
 {
-    // The area that the host's copy is to fill; -1 for a bound the area leaves open.
-    core::Rect target{AreaRef::kOpenSide, AreaRef::kOpenSide, AreaRef::kOpenSide, AreaRef::kOpenSide};
     NamedAreaRef area;
-    if (!areaText.empty() && parseAreaAddress(areaText, area) && area.kind == NamedAreaRef::kArea)
-        target = core::Rect{area.area.left(), area.area.top(), area.area.right(), area.area.bottom()};
+    const bool given = !areaText.empty() && parseAreaAddress(areaText, area) && area.kind == NamedAreaRef::kArea;
+    // The area that the host's copy is to fill; -1 for a bound the area leaves open.
+    const core::Rect target = given ? area.area.bounds() : AreaRef().bounds();
     createXlsImporter()->importStorage(source.getStorage(), this, options, target, nullptr);
 }
 
 void SheetDocument::readXlsFromUrl(std::u16string_view url, uint64_t options)
 {
-    importXls(*this, core::URL::prepareURL(std::u16string(url), false), options);
+    importXls(*this, importUrl(url), options);
 }
 
 }  // namespace tabra

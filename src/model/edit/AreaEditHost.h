@@ -51,6 +51,8 @@ public:
     virtual void changeColumnEntries(ColumnSet& set, int64_t first, int64_t last, bool create,
                                      const std::function<void(CellFormat&)>& change) = 0;
     virtual void recordColumnFormatsUndo() = 0;
+    // Refuses (before any change) more rows than assignColumnSetToRows may give a set of their own.
+    virtual void checkRowsToAssign(const AreaRef& rows, bool toDefault) = 0;
     // The attached view as the host's full view, or null.
     virtual IAttachedView* editView() = 0;
     // The edits of target when it is a document of this class, else null.

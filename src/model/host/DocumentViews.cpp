@@ -1,6 +1,7 @@
 #include "model/host/DocumentViews.h"
 
 #include "model/interface/AttachedView.h"
+#include "model/interface/DocumentSettingsView.h"
 #include "model/measure/ImportMeasureContext.h"
 
 namespace tabra {
@@ -8,6 +9,19 @@ namespace tabra {
 namespace {
 
 constexpr DeviceResolution kPrintResolution{600, 600};
+
+// The attached view when it keeps settings of the document, or null.
+IDocumentSettingsView* settingsView(IDocumentExtensionView* view) noexcept
+{
+    return dynamic_cast<IDocumentSettingsView*>(view);
+}
+
+// The attached view when it shows the document in a file context, or null.
+IDocumentSettingsView* fileContextView(IDocumentExtensionView* view)
+{
+    IDocumentSettingsView* settings = settingsView(view);
+    return settings && settings->hasFileContext() ? settings : nullptr;
+}
 
 }  // namespace
 
@@ -29,6 +43,30 @@ void DocumentViews::tellCleared()
 void DocumentViews::forward(int32_t command, IUnknown* argument)
 {
     if (IAttachedView* view = hostView()) view->forwardedCommand(command, argument);
+}
+
+void DocumentViews::rowsChanged(int32_t row)
+{
+    dirty_ = true;
+    if (IAttachedView* view = hostView()) view->rowsChanged(row);
+}
+
+std::optional<std::u16string> DocumentViews::usedFileName() const
+{
+    if (IDocumentSettingsView* view = fileContextView(attachedView_)) return view->viewGetUsedFileName();
+    return std::nullopt;
+}
+
+bool DocumentViews::setUsedFileName(std::u16string_view name) const
+{
+    IDocumentSettingsView* view = fileContextView(attachedView_);
+    if (view) view->viewSetUsedFileName(name);
+    return view != nullptr;
+}
+
+void DocumentViews::takeSettingsFrom(ITabraDocument& source) const
+{
+    if (IDocumentSettingsView* view = settingsView(attachedView_)) view->takeSettingsFromDocument(&source);
 }
 
 core::ComPtr<IMeasureContext> DocumentViews::printMeasureContext(IUnknown* styleDesign)

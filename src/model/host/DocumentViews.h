@@ -6,6 +6,9 @@
 // attached view (or with a view that is not the host's full attached view) the calls to the view
 // do nothing.
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/Com.h"
 #include "model/interface/IDocumentExtensionView.h"
@@ -15,6 +18,7 @@
 namespace tabra {
 
 struct IAttachedView;
+struct ITabraDocument;
 
 class DocumentViews {
 public:
@@ -34,8 +38,17 @@ public:
     // Passes a command and its argument on to the host's view.
     void forward(int32_t command, IUnknown* argument);
     void setDirty(bool dirty) noexcept { dirty_ = dirty; }
+    // The rows from row on changed: a repaint is pending and the host's view is told.
+    void rowsChanged(int32_t row);
 
     ViewSettings& settings() noexcept { return settings_; }
+
+    // The used file name kept by an attached view that shows the document in a file context:
+    // read (nothing without such a view) and set (false without one).
+    std::optional<std::u16string> usedFileName() const;
+    bool setUsedFileName(std::u16string_view name) const;
+    // An attached view that keeps settings of the document takes those of source.
+    void takeSettingsFrom(ITabraDocument& source) const;
 
     // The print measuring context (600 dots per inch, on the style design), made when missing.
     core::ComPtr<IMeasureContext> printMeasureContext(IUnknown* styleDesign);

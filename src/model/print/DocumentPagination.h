@@ -23,6 +23,14 @@ public:
     {
         if (paginator_) paginator_->clearPages();
     }
+    // The paginator's layouter (when it has one), then the document's own layouter.
+    template <class Visit>
+    void forEachLayouter(const Visit& visit) const
+    {
+        if (IPaginator* paginator = paginator_.get())
+            if (const core::ComPtr<ITabraLayouter> layouter = paginator->getLayouter()) visit(*layouter);
+        if (ITabraLayouter* layouter = layouter_.get()) visit(*layouter);
+    }
     // The view's paginator lets go of the document and is released.
     void releaseViewPaginator() { release(viewPaginator_); }
     // What the views show is no longer valid: both paginators let go of the document and are

@@ -162,6 +162,12 @@ core::ComPtr<ColumnSet> SheetColumnSets::findById(const GUID& id)
     return nullptr;
 }
 
+core::ComPtr<ColumnSet> SheetColumnSets::namedLike(const ColumnSet* set)
+{
+    core::ComPtr<ColumnSet> found = set ? findById(set->getUuid()) : nullptr;
+    return found ? found : default_;
+}
+
 uint32_t SheetColumnSets::findRowOf(ColumnSet* set) const
 {
     if (!set || set == default_.get()) return kNoRow;

@@ -68,6 +68,9 @@ public:
     // The set with that identifier: among the sets of a part once one is read, otherwise among the
     // sets in use; null when none has it.
     core::ComPtr<ColumnSet> findById(const GUID& id);
+    // The set here with the identifier of set (one of another document, or a copy): the default
+    // set for none, and for an identifier that no set here has.
+    core::ComPtr<ColumnSet> namedLike(const ColumnSet* set);
     // The first row that uses the set; kNoRow for none and for the default set.
     uint32_t findRowOf(ColumnSet* set) const;
     // The first row that uses the set; for the default set, the first row from 0 on without a

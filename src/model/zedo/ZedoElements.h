@@ -45,9 +45,6 @@ struct ITabraDocument;
 
 namespace zedo {
 
-struct ChangedCell;
-struct GroupState;
-
 // The pictures or the embedded tables of a write, numbered from 1 in the order they are met (0
 // stays 0); only these are written, in that order.
 class WriteNumbering {

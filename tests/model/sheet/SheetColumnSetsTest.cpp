@@ -131,6 +131,21 @@ TEST(SheetColumnSetsTest, OnceAPartIsReadTheSheetFindsAndWritesOnlyItsSets)
     EXPECT_EQ(sheet.partSetOrDefault(1), sheet.defaultSet());
 }
 
+TEST(SheetColumnSetsTest, ASetOfAnotherSheetStandsForTheSetHereWithItsIdentifierElseTheDefaultSet)
+{
+    SheetColumnSets sheet;
+    const core::ComPtr<ColumnSet> own = setWithColumns(2);
+    own->newUuid();
+    sheet.assign(3, own);
+    const core::ComPtr<ColumnSet> elsewhere = setWithColumns(5);
+    elsewhere->setUuid(own->getUuid());
+    const core::ComPtr<ColumnSet> unknown = setWithColumns(1);
+    unknown->newUuid();
+    EXPECT_EQ(sheet.namedLike(elsewhere.get()), own);
+    EXPECT_EQ(sheet.namedLike(unknown.get()), sheet.defaultSet());
+    EXPECT_EQ(sheet.namedLike(nullptr), sheet.defaultSet());
+}
+
 TEST(SheetColumnSetsTest, ACountRaisedStopsAtTheLargestOneASetHoldsAndTheSummaryKeepsUp)
 {
     SheetColumnSets sets;

@@ -11,17 +11,23 @@
 
 namespace tabra {
 
+class DrawingChange;
 class DrawingItem;
-class SheetDocument;
+class SheetPictures;
 struct IAttachedView;
+struct IDocumentText;
 struct ITabraDocument;
 
 class FormatImport {
 public:
-    // rekey: multilingual strings (format, edit-format and mask strings) are stored anew under
-    // the target's language. Fonts and colours pass the source's view first when the source is
-    // the host's document and the target is not.
-    FormatImport(SheetDocument& target, ITabraDocument& source, bool rekey);
+    // The target's pools take the values, its texts the rekeyed strings, its pictures the
+    // pictures. rekey: multilingual strings (format, edit-format and mask strings) are stored anew
+    // under the target's language. Fonts and colours pass the source's view first when the source
+    // is the host's document and the target is not; then a picture reference of the source is
+    // embedded as the picture it renders to in sourcePictures, the source's pictures (null for a
+    // source of another class).
+    FormatImport(ITabraDocument& target, IDocumentText& targetText, SheetPictures& targetPictures,
+                 ITabraDocument& source, SheetPictures* sourcePictures, bool rekey);
 
     // out comes as a copy of record; each pool property that record has and mask selects (bit n
     // for property n) gets the target's index. A border line outside the source's line pool
@@ -32,6 +38,9 @@ public:
     // level, get the target's indexes. A drawing's borders other than its line keep their values
     // (they hold the border sides and the no-print flag); a missing picture becomes none.
     void importDrawing(DrawingItem& drawing, uint64_t mask);
+    // out becomes the pair of a copy of the source's drawing and its format, both with the
+    // target's indexes, the format as the target's pool holds it.
+    DrawingChange& importDrawingFormat(DrawingChange& out, const DrawingItem& drawing, uint64_t mask);
 
 private:
     static bool selected(const CellFormat& record, int property, uint64_t mask) noexcept;
@@ -45,8 +54,11 @@ private:
     void importLine(CellFormat& out, const CellFormat& record, int property);
     core::LocalWString rekeyed(const core::LocalWString& text);
 
-    SheetDocument& target_;
+    ITabraDocument& target_;
+    IDocumentText& targetText_;
+    SheetPictures& targetPictures_;
     ITabraDocument& source_;
+    SheetPictures* sourcePictures_;
     bool rekey_;
     // The source's view when fonts and colours are substituted, else null.
     IAttachedView* substitutingView_;

@@ -1,13 +1,17 @@
-#include "model/document/FormatImport.h"
+#include "model/pool/FormatImport.h"
 
 #include "core/Color.h"
 #include "core/Font.h"
 #include "core/Line.h"
 #include "model/common/TabraException.h"
-#include "model/interface/AttachedView.h"
-#include "model/document/SheetDocument.h"
+#include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/interface/AttachedView.h"
+#include "model/interface/IDocumentText.h"
+#include "model/interface/ITabraDocument.h"
 #include "model/pool/PictureHolder.h"
+#include "model/pool/SheetPictures.h"
+#include "model/services/ServiceAccess.h"
 #include "model/services/TraceEvent.h"
 
 namespace tabra {
@@ -17,15 +21,14 @@ namespace {
 constexpr char16_t kPictureIndexFault[] = u"PictureIndexOutOfBounds";
 
 // A stored pool index as the pools take it: the field's bits read unsigned.
-int32_t poolIndex(const CellFormat& record, int property)
-{
-    return static_cast<int32_t>(record.storedValue(property));
-}
+int32_t poolIndex(const CellFormat& record, int property) { return static_cast<int32_t>(record.storedValue(property)); }
 
 }  // namespace
 
-FormatImport::FormatImport(SheetDocument& target, ITabraDocument& source, bool rekey)
-    : target_(target), source_(source), rekey_(rekey), substitutingView_(nullptr)
+FormatImport::FormatImport(ITabraDocument& target, IDocumentText& targetText, SheetPictures& targetPictures,
+                           ITabraDocument& source, SheetPictures* sourcePictures, bool rekey)
+    : target_(target), targetText_(targetText), targetPictures_(targetPictures), source_(source),
+      sourcePictures_(sourcePictures), rekey_(rekey), substitutingView_(nullptr)
 {
     if (!target.getHostFlag() && source.getHostFlag())
         substitutingView_ = dynamic_cast<IAttachedView*>(source.getAttachedView());
@@ -52,7 +55,7 @@ void FormatImport::importCellFormat(CellFormat& out, const CellFormat& record, u
     if (selected(record, kPropPicIndex, mask)) {
         const core::ComPtr<PictureHolder> picture = source_.getPicture(record.picIndex());
         if (picture) {
-            out.setProperty(kPropPicIndex, target_.addOrFindPicture(*picture->picture()));
+            out.setProperty(kPropPicIndex, targetPictures_.addOrFind(*picture->picture()));
         } else {
             out.resetProperty(kPropPicIndex);
             traceSheetError(kPictureIndexFault);
@@ -81,13 +84,23 @@ void FormatImport::importDrawing(DrawingItem& drawing, uint64_t mask)
             drawing.setPictureId(0);
         } else {
             core::Y4Picture copy = *picture->picture();
-            auto* sourceDocument = dynamic_cast<SheetDocument*>(&source_);
-            const bool embedded = substitutingView_ && sourceDocument && sourceDocument->embedPictureReference(copy);
-            drawing.setPictureId(target_.addOrFindPicture(embedded ? copy : *picture->picture()));
+            const bool embedded = substitutingView_ && sourcePictures_ && sourcePictures_->embedReference(copy);
+            drawing.setPictureId(targetPictures_.addOrFind(embedded ? copy : *picture->picture()));
         }
     }
     drawing.getContent().setFormatIndex(static_cast<uint64_t>(target_.addFormat(out)));
     for (const core::ComPtr<DrawingItem>& member : drawing.getChildren()) importDrawing(*member, mask);
+}
+
+DrawingChange& FormatImport::importDrawingFormat(DrawingChange& out, const DrawingItem& drawing, uint64_t mask)
+{
+    const core::ComPtr<DrawingItem> copy = DrawingItem::from(createEmbeddedTableItem().get());
+    if (!copy) throw TabraException(TabraException::kFailure, u"no drawing item can be made");
+    out = DrawingChange(*copy, *source_.getFormat(drawing.getContent().getFormatIndex()));
+    copy->assignFrom(drawing);
+    importDrawing(*copy, mask);
+    out.format() = *target_.getFormat(copy->getContent().getFormatIndex());
+    return out;
 }
 
 void FormatImport::importFont(CellFormat& out, const CellFormat& record)
@@ -151,7 +164,7 @@ core::LocalWString FormatImport::rekeyed(const core::LocalWString& text)
     std::u16string plain;
     sourceText->getLocalText(plain, text);
     core::LocalWString result;
-    target_.setLocalText(result, plain);
+    targetText_.setLocalText(result, plain);
     return result;
 }
 
