@@ -1,6 +1,6 @@
 #include "export/excel/workbook/XlsPlannedRows.h"
 
-#include <iterator>
+#include <cstddef>
 
 namespace tabra {
 
