@@ -78,6 +78,9 @@ private:
     AreaShiftPlan planShift(const AreaRef& area, bool vertical, bool insertion);
     void findShiftBand(AreaShiftPlan& plan);
     void checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom);
+    // The rightmost column at or after the plan's first that a horizontal shift moves (a column
+    // entry, a cell or a cell object), -1 for none.
+    int64_t lastMovedColumn(const AreaShiftPlan& plan);
     // Makes the plan's records (when an undo step records), then its changes.
     void runShift(AreaShiftPlan& plan);
     void planCellShift(AreaShiftPlan& plan, int32_t formatFrom);
