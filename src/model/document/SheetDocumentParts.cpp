@@ -8,6 +8,7 @@
 #include "core/Narrow.h"
 #include "model/document/SheetDocument.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/merge/MergedAreaLists.h"
 #include "model/sheet/GroupNode.h"
 #include "model/stream/StreamContext.h"
@@ -59,7 +60,7 @@ void SheetDocument::savePartToListStream(const RefPtr<ListOutputStorage>& storag
     };
     out.putUInt64(static_cast<uint64_t>(std::count_if(drawings.begin(), drawings.end(), [&](const auto& d) { return !isControl(d); })));
     for (const core::ComPtr<DrawingItem>& drawing : drawings)
-        if (!isControl(drawing)) drawing->writeListStream(*context);
+        if (!isControl(drawing)) DrawingItemStream::writeListStream(*context, *drawing);
 
     const GroupTree& rowGroups = getRowGroups();
     out.putUInt64(rowGroups.size());
@@ -100,7 +101,7 @@ void SheetDocument::loadPartFromListStream(const RefPtr<ListInputStorage>& stora
         for (int32_t n = getStreamCount(in, "drawing"); n > 0; --n) {
             core::ComPtr<DrawingItem> drawing = DrawingItem::create();
             drawing->setDocument(this);
-            drawing->readListStream(*context);
+            DrawingItemStream::readListStream(*context, *drawing);
             part.drawings.push_back(std::move(drawing));
         }
         for (int32_t n = getStreamCount(in, "row group"); n > 0; --n) {
