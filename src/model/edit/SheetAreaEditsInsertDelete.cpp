@@ -321,9 +321,11 @@ int64_t SheetAreaEdits::lastMovedColumn(const AreaShiftPlan& plan)
     const auto moves = [&](int32_t row) {
         return row >= rowFirst && row < rowEnd && doc().getColumnSetOfRow(row).get() == &set;
     };
-    for (const auto& [row, entry] : rows_.rowMap())
-        if (entry.cells && !entry.cells->empty() && moves(row))
-            last = std::max<int64_t>(last, entry.cells->records().back().column);
+    // Only the band's rows: a rectangle's insertion stays in step with its own height.
+    const RowMap& rowMap = rows_.rowMap();
+    for (auto it = rowMap.lower_bound(core::narrow<int32_t>(rowFirst)); it != rowMap.end() && it->first < rowEnd; ++it)
+        if (it->second.cells && !it->second.cells->empty() && moves(it->first))
+            last = std::max<int64_t>(last, it->second.cells->records().back().column);
     for (const auto& [position, object] : cellObjects_)
         if (moves(position.row)) last = std::max<int64_t>(last, position.column);
     return last < plan.first ? -1 : last;
