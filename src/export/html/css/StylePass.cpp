@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Environment.h"
 #include "core/Geometry.h"
 #include "core/Narrow.h"
 #include "core/String.h"
@@ -12,7 +11,6 @@
 #include "export/html/css/LineBorder.h"
 #include "export/html/css/TextPaddings.h"
 #include "model/content/FormatPairView.h"
-#include "model/format/AbsoluteFont.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
@@ -82,8 +80,8 @@ bool isLineDrawnApart(const core::Y4Border& line) noexcept
 }
 
 StylePass::StylePass(ITabraDocument& document, ITabraLayouter& layouter, const StylePassOptions& options,
-                     const CellSpanMap& spans, CellStyleRegistry& registry, FontMetricsCache& metrics)
-    : document_(document), layouter_(layouter), options_(options), spans_(spans), registry_(registry), metrics_(metrics)
+                     const CellSpanMap& spans, CellStyleRegistry& registry, FormatFontCache& fonts)
+    : document_(document), layouter_(layouter), options_(options), spans_(spans), registry_(registry), fonts_(fonts)
 {
 }
 
@@ -95,7 +93,7 @@ double StylePass::enlargement() const noexcept
 
 int32_t StylePass::indentPadding(const CellFormat& format, int32_t row)
 {
-    if (layered()) return cellTextPaddings(metrics_, document_, format, row, enlargement()).left;
+    if (layered()) return cellTextPaddings(fonts_, format, row, enlargement()).left;
     return core::narrow<int32_t>(document_.getEffectiveIndent(format, row));
 }
 
@@ -109,7 +107,7 @@ void StylePass::collectDefaultCell(int32_t row)
     Style style = base_;
     style.paddingTop = kTopPadding;
     style.set(Style::kPaddingTop);
-    const TextPaddings paddings = cellTextPaddings(metrics_, document_, format, row, enlargement());
+    const TextPaddings paddings = cellTextPaddings(fonts_, format, row, enlargement());
     if (paddings.left != 2) {
         style.paddingLeft = paddings.left;
         style.set(Style::kPaddingLeft);
@@ -119,15 +117,6 @@ void StylePass::collectDefaultCell(int32_t row)
         style.set(Style::kPaddingRight);
     }
     registry_.findOrAddCellStyle(style, kRowDefaultCell, row);
-}
-
-core::Font StylePass::styleFont(const core::Font& given) const
-{
-    core::Font font = given;
-    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
-        environment->resolveStyleFont(font, document_.getStyleDesign().get(), core::kInvalidY4StyleEntryId);
-    if (font.kind() == core::kRelativeFont) resolveFont(font, font);
-    return font;
 }
 
 void StylePass::sizeFont(Style& style) const
@@ -170,7 +159,8 @@ void StylePass::collectRow(int32_t row)
     Style style = base_;
     const FormatColors colors(document_, options_.blackAndWhite);
     if (const auto font = property(format, kPropFont)) {
-        style.font = styleFont(document_.getFont(*font));
+        style.font = document_.getFont(*font);
+        makeAbsolute(document_, style.font);
         sizeFont(style);
         style.set(Style::kFont);
     }
@@ -324,7 +314,7 @@ bool StylePass::draftFont(CellDraft& draft) const
     const CellFormat* defining = definingFormat(draft.own, draft.column, kPropFont);
     if (!defining) return false;
     Style& style = draft.style;
-    style.font = styleFont(document_.getFont(defining->storedValue(kPropFont)));
+    style.font = fonts_.fontOf(defining->storedValue(kPropFont));
     sizeFont(style);
     const bool equal = style.font == draft.rowClass.style.font;
     if (draft.needsValue(Style::kFont, equal, defining) && !(style.font == core::Font())) {

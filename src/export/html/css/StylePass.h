@@ -8,7 +8,7 @@
 
 #include "export/html/css/CellSpans.h"
 #include "export/html/css/CellStyleRegistry.h"
-#include "export/html/css/FontMetricsCache.h"
+#include "export/html/css/FormatFontCache.h"
 #include "model/area/CellSpanMap.h"
 
 namespace tabra {
@@ -38,9 +38,9 @@ struct StylePassOptions {
 
 class StylePass {
 public:
-    // metrics: the writer's, for the text paddings of the layered layouts.
+    // fonts: the write's, for the cells' fonts and the text paddings of the layered layouts.
     StylePass(ITabraDocument& document, ITabraLayouter& layouter, const StylePassOptions& options,
-              const CellSpanMap& spans, CellStyleRegistry& registry, FontMetricsCache& metrics);
+              const CellSpanMap& spans, CellStyleRegistry& registry, FormatFontCache& fonts);
 
     // Registers the sheet default, every row's style and every cell's.
     void collect();
@@ -79,7 +79,6 @@ private:
     // layout's indent.
     int32_t indentPadding(const CellFormat& format, int32_t row);
     double enlargement() const noexcept;
-    core::Font styleFont(const core::Font& font) const;
     void sizeFont(HtmlCellStyle& style) const;
     const CellFormat* definingFormat(const CellFormat* own, const CellFormat* column, int property) const;
     uint32_t automaticAlignment(const ContentRecord* content, const CellFormat* own, const CellFormat* column,
@@ -93,7 +92,7 @@ private:
     StylePassOptions options_;
     const CellSpanMap& spans_;
     CellStyleRegistry& registry_;
-    FontMetricsCache& metrics_;
+    FormatFontCache& fonts_;
     HtmlCellStyle base_;
     // The record collectCell builds each cell's style in.
     HtmlCellStyle cellStyle_;
