@@ -97,12 +97,15 @@ int32_t StylePass::indentPadding(const CellFormat& format, int32_t row)
     return core::narrow<int32_t>(document_.getEffectiveIndent(format, row));
 }
 
-void StylePass::collectDefaultCell(int32_t row)
+const CellFormat* StylePass::rowFormatOf(int32_t row)
 {
     int64_t* record = nullptr;
-    const CellFormat* rowFormat = document_.findRow(row, record) && record
-                                      ? document_.getFormat(static_cast<uint64_t>(*record))
-                                      : nullptr;
+    return document_.findRow(row, record) && record ? document_.getFormat(static_cast<uint64_t>(*record)) : nullptr;
+}
+
+void StylePass::collectDefaultCell(int32_t row)
+{
+    const CellFormat* rowFormat = rowFormatOf(row);
     const CellFormat& format = rowFormat ? *rowFormat : document_.getDefaultFormatRecord();
     Style style = base_;
     style.paddingTop = kTopPadding;
@@ -265,6 +268,7 @@ struct StylePass::CellDraft {
     const ContentRecord* content;
     const CellFormat* own;
     const CellFormat* column;
+    const CellFormat* rowFormat;
     Style& style;
     FormatColors colors;
     bool anySet = false;
@@ -309,15 +313,29 @@ bool StylePass::showsMissingCell(int32_t row, int32_t column, const CellFormat* 
     return (owned && unclassed) || (unclassed && (framed(columnFormat) || framed(&document_.getDefaultFormatRecord())));
 }
 
-bool StylePass::draftFont(CellDraft& draft) const
+const StylePass::SizedFont& StylePass::sizedFont(uint32_t index)
+{
+    const auto [found, added] = sizedFonts_.try_emplace(index);
+    if (added) {
+        Style sized;
+        sized.font = fonts_.fontOf(index);
+        sizeFont(sized);
+        found->second = {sized.font, sized.fontSize, sized.font == core::Font()};
+    }
+    return found->second;
+}
+
+bool StylePass::draftFont(CellDraft& draft)
 {
     const CellFormat* defining = definingFormat(draft.own, draft.column, kPropFont);
     if (!defining) return false;
     Style& style = draft.style;
-    style.font = fonts_.fontOf(defining->storedValue(kPropFont));
-    sizeFont(style);
+    const SizedFont& sized = sizedFont(defining->storedValue(kPropFont));
+    style.font = sized.font;
+    // Sizing sets the size only in the layered layouts.
+    if (layered()) style.fontSize = sized.fontSize;
     const bool equal = style.font == draft.rowClass.style.font;
-    if (draft.needsValue(Style::kFont, equal, defining) && !(style.font == core::Font())) {
+    if (draft.needsValue(Style::kFont, equal, defining) && !sized.isDefault) {
         style.set(Style::kFont);
         draft.anySet = true;
         return true;
@@ -352,7 +370,7 @@ void StylePass::draftColors(CellDraft& draft) const
     }
 }
 
-void StylePass::draftAlignment(CellDraft& draft, int32_t row)
+void StylePass::draftAlignment(CellDraft& draft)
 {
     Style& style = draft.style;
     if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropHorizontalAlignment)) {
@@ -368,11 +386,8 @@ void StylePass::draftAlignment(CellDraft& draft, int32_t row)
         draft.anySet = true;
     }
     const CellFormat* verticalSource = definingFormat(draft.own, draft.column, kPropVerticalAlignment);
-    int64_t* rowRecord = nullptr;
-    const CellFormat* rowFormat = document_.findRow(row, rowRecord) && rowRecord
-                                      ? document_.getFormat(static_cast<uint64_t>(*rowRecord))
-                                      : nullptr;
-    if (!verticalSource && rowFormat && rowFormat->hasProperty(kPropVerticalAlignment)) verticalSource = rowFormat;
+    if (!verticalSource && draft.rowFormat && draft.rowFormat->hasProperty(kPropVerticalAlignment))
+        verticalSource = draft.rowFormat;
     if (verticalSource) {
         style.verticalAlignment = verticalSource->storedValue(kPropVerticalAlignment);
         style.set(Style::kVerticalAlignment);
@@ -472,7 +487,7 @@ void StylePass::draftPattern(CellDraft& draft) const
     }
 }
 
-void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass)
+void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat)
 {
     const CellFormat* columnFormat = nullptr;
     if (!document_.findColumnFormatOfRow(row, column, columnFormat)) columnFormat = nullptr;
@@ -485,12 +500,16 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
     // Assigned, not made: the record's strings keep their storage from cell to cell.
     Style& style = cellStyle_;
     style = rowClass.style;
-    CellDraft draft{rowClass, exists ? cell.first() : nullptr,
-                    own,      columnFormat,
-                    style,    FormatColors(document_, options_.blackAndWhite)};
+    CellDraft draft{rowClass,
+                    exists ? cell.first() : nullptr,
+                    own,
+                    columnFormat,
+                    rowFormat,
+                    style,
+                    FormatColors(document_, options_.blackAndWhite)};
     const bool fontSet = draftFont(draft);
     draftColors(draft);
-    draftAlignment(draft, row);
+    draftAlignment(draft);
     const int32_t orientation = draftOrientation(draft, fontSet);
     draftPlacement(draft);
     draftIndent(draft, row, orientation);
@@ -516,7 +535,9 @@ void StylePass::collectCells(int32_t row)
     const RowClass rowClass = found != rows_.end() ? found->second : RowClass{base_, {}};
     const int64_t count = document_.getColumnCountOfRow(row);
     if (count == 0 && layered()) collectDefaultCell(row);
-    for (int64_t column = 0; column < count; ++column) collectCell(row, static_cast<int32_t>(column), rowClass);
+    const CellFormat* rowFormat = rowFormatOf(row);
+    for (int64_t column = 0; column < count; ++column)
+        collectCell(row, static_cast<int32_t>(column), rowClass, rowFormat);
 }
 
 void StylePass::collect()
