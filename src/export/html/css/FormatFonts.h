@@ -4,7 +4,6 @@
 
 #include "core/Font.h"
 #include "core/Graphics.h"
-#include "export/html/css/FontMetricsCache.h"
 #include "export/html/css/TextPaddings.h"
 #include "model/format/CellFormat.h"
 
@@ -13,6 +12,9 @@ struct ITabraDocument;
 }
 
 namespace tabra::html {
+
+// The font's style item resolved against the document's style design; a relative font made absolute.
+void makeAbsolute(ITabraDocument& document, core::Font& font);
 
 // The component's default font with the format's font applied, its style item resolved against
 // the document's style design and a relative font made absolute. A non-zero sizeOverride (tenths
@@ -31,13 +33,10 @@ bool hasTextDecoration(ITabraDocument& document, const CellFormat& format);
 // attribute set.
 core::Font cellFontWithOrientation(ITabraDocument& document, const CellFormat& format);
 
-// The metrics of the format's scaled font, measured once per log font.
-const core::FontMetrics& formatFontMetrics(FontMetricsCache& cache, ITabraDocument& document, const CellFormat& format,
-                                           double factor);
+class FormatFontCache;
 
 // The text paddings of a cell of the row: from the average character width of the format's
 // scaled font, with the document's indent levels where the format has an indent.
-TextPaddings cellTextPaddings(FontMetricsCache& cache, ITabraDocument& document, const CellFormat& format,
-                              int32_t row, double factor);
+TextPaddings cellTextPaddings(FormatFontCache& fonts, const CellFormat& format, int32_t row, double factor);
 
 }  // namespace tabra::html

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Environment.h"
 #include "core/Geometry.h"
 #include "core/Narrow.h"
 #include "core/String.h"
@@ -12,7 +11,6 @@
 #include "export/html/css/LineBorder.h"
 #include "export/html/css/TextPaddings.h"
 #include "model/content/FormatPairView.h"
-#include "model/format/AbsoluteFont.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
@@ -82,8 +80,8 @@ bool isLineDrawnApart(const core::Y4Border& line) noexcept
 }
 
 StylePass::StylePass(ITabraDocument& document, ITabraLayouter& layouter, const StylePassOptions& options,
-                     const CellSpanMap& spans, CellStyleRegistry& registry, FontMetricsCache& metrics)
-    : document_(document), layouter_(layouter), options_(options), spans_(spans), registry_(registry), metrics_(metrics)
+                     const CellSpanMap& spans, CellStyleRegistry& registry, FormatFontCache& fonts)
+    : document_(document), layouter_(layouter), options_(options), spans_(spans), registry_(registry), fonts_(fonts)
 {
 }
 
@@ -95,21 +93,24 @@ double StylePass::enlargement() const noexcept
 
 int32_t StylePass::indentPadding(const CellFormat& format, int32_t row)
 {
-    if (layered()) return cellTextPaddings(metrics_, document_, format, row, enlargement()).left;
+    if (layered()) return cellTextPaddings(fonts_, format, row, enlargement()).left;
     return core::narrow<int32_t>(document_.getEffectiveIndent(format, row));
+}
+
+const CellFormat* StylePass::rowFormatOf(int32_t row)
+{
+    int64_t* record = nullptr;
+    return document_.findRow(row, record) && record ? document_.getFormat(static_cast<uint64_t>(*record)) : nullptr;
 }
 
 void StylePass::collectDefaultCell(int32_t row)
 {
-    int64_t* record = nullptr;
-    const CellFormat* rowFormat = document_.findRow(row, record) && record
-                                      ? document_.getFormat(static_cast<uint64_t>(*record))
-                                      : nullptr;
+    const CellFormat* rowFormat = rowFormatOf(row);
     const CellFormat& format = rowFormat ? *rowFormat : document_.getDefaultFormatRecord();
     Style style = base_;
     style.paddingTop = kTopPadding;
     style.set(Style::kPaddingTop);
-    const TextPaddings paddings = cellTextPaddings(metrics_, document_, format, row, enlargement());
+    const TextPaddings paddings = cellTextPaddings(fonts_, format, row, enlargement());
     if (paddings.left != 2) {
         style.paddingLeft = paddings.left;
         style.set(Style::kPaddingLeft);
@@ -119,15 +120,6 @@ void StylePass::collectDefaultCell(int32_t row)
         style.set(Style::kPaddingRight);
     }
     registry_.findOrAddCellStyle(style, kRowDefaultCell, row);
-}
-
-core::Font StylePass::styleFont(const core::Font& given) const
-{
-    core::Font font = given;
-    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
-        environment->resolveStyleFont(font, document_.getStyleDesign().get(), core::kInvalidY4StyleEntryId);
-    if (font.kind() == core::kRelativeFont) resolveFont(font, font);
-    return font;
 }
 
 void StylePass::sizeFont(Style& style) const
@@ -170,7 +162,8 @@ void StylePass::collectRow(int32_t row)
     Style style = base_;
     const FormatColors colors(document_, options_.blackAndWhite);
     if (const auto font = property(format, kPropFont)) {
-        style.font = styleFont(document_.getFont(*font));
+        style.font = document_.getFont(*font);
+        makeAbsolute(document_, style.font);
         sizeFont(style);
         style.set(Style::kFont);
     }
@@ -275,6 +268,7 @@ struct StylePass::CellDraft {
     const ContentRecord* content;
     const CellFormat* own;
     const CellFormat* column;
+    const CellFormat* rowFormat;
     Style& style;
     FormatColors colors;
     bool anySet = false;
@@ -319,15 +313,29 @@ bool StylePass::showsMissingCell(int32_t row, int32_t column, const CellFormat* 
     return (owned && unclassed) || (unclassed && (framed(columnFormat) || framed(&document_.getDefaultFormatRecord())));
 }
 
-bool StylePass::draftFont(CellDraft& draft) const
+const StylePass::SizedFont& StylePass::sizedFont(uint32_t index)
+{
+    const auto [found, added] = sizedFonts_.try_emplace(index);
+    if (added) {
+        Style sized;
+        sized.font = fonts_.fontOf(index);
+        sizeFont(sized);
+        found->second = {sized.font, sized.fontSize, sized.font == core::Font()};
+    }
+    return found->second;
+}
+
+bool StylePass::draftFont(CellDraft& draft)
 {
     const CellFormat* defining = definingFormat(draft.own, draft.column, kPropFont);
     if (!defining) return false;
     Style& style = draft.style;
-    style.font = styleFont(document_.getFont(defining->storedValue(kPropFont)));
-    sizeFont(style);
+    const SizedFont& sized = sizedFont(defining->storedValue(kPropFont));
+    style.font = sized.font;
+    // Sizing sets the size only in the layered layouts.
+    if (layered()) style.fontSize = sized.fontSize;
     const bool equal = style.font == draft.rowClass.style.font;
-    if (draft.needsValue(Style::kFont, equal, defining) && !(style.font == core::Font())) {
+    if (draft.needsValue(Style::kFont, equal, defining) && !sized.isDefault) {
         style.set(Style::kFont);
         draft.anySet = true;
         return true;
@@ -362,7 +370,7 @@ void StylePass::draftColors(CellDraft& draft) const
     }
 }
 
-void StylePass::draftAlignment(CellDraft& draft, int32_t row)
+void StylePass::draftAlignment(CellDraft& draft)
 {
     Style& style = draft.style;
     if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropHorizontalAlignment)) {
@@ -378,11 +386,8 @@ void StylePass::draftAlignment(CellDraft& draft, int32_t row)
         draft.anySet = true;
     }
     const CellFormat* verticalSource = definingFormat(draft.own, draft.column, kPropVerticalAlignment);
-    int64_t* rowRecord = nullptr;
-    const CellFormat* rowFormat = document_.findRow(row, rowRecord) && rowRecord
-                                      ? document_.getFormat(static_cast<uint64_t>(*rowRecord))
-                                      : nullptr;
-    if (!verticalSource && rowFormat && rowFormat->hasProperty(kPropVerticalAlignment)) verticalSource = rowFormat;
+    if (!verticalSource && draft.rowFormat && draft.rowFormat->hasProperty(kPropVerticalAlignment))
+        verticalSource = draft.rowFormat;
     if (verticalSource) {
         style.verticalAlignment = verticalSource->storedValue(kPropVerticalAlignment);
         style.set(Style::kVerticalAlignment);
@@ -482,7 +487,7 @@ void StylePass::draftPattern(CellDraft& draft) const
     }
 }
 
-void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass)
+void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat)
 {
     const CellFormat* columnFormat = nullptr;
     if (!document_.findColumnFormatOfRow(row, column, columnFormat)) columnFormat = nullptr;
@@ -495,12 +500,16 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
     // Assigned, not made: the record's strings keep their storage from cell to cell.
     Style& style = cellStyle_;
     style = rowClass.style;
-    CellDraft draft{rowClass, exists ? cell.first() : nullptr,
-                    own,      columnFormat,
-                    style,    FormatColors(document_, options_.blackAndWhite)};
+    CellDraft draft{rowClass,
+                    exists ? cell.first() : nullptr,
+                    own,
+                    columnFormat,
+                    rowFormat,
+                    style,
+                    FormatColors(document_, options_.blackAndWhite)};
     const bool fontSet = draftFont(draft);
     draftColors(draft);
-    draftAlignment(draft, row);
+    draftAlignment(draft);
     const int32_t orientation = draftOrientation(draft, fontSet);
     draftPlacement(draft);
     draftIndent(draft, row, orientation);
@@ -526,7 +535,9 @@ void StylePass::collectCells(int32_t row)
     const RowClass rowClass = found != rows_.end() ? found->second : RowClass{base_, {}};
     const int64_t count = document_.getColumnCountOfRow(row);
     if (count == 0 && layered()) collectDefaultCell(row);
-    for (int64_t column = 0; column < count; ++column) collectCell(row, static_cast<int32_t>(column), rowClass);
+    const CellFormat* rowFormat = rowFormatOf(row);
+    for (int64_t column = 0; column < count; ++column)
+        collectCell(row, static_cast<int32_t>(column), rowClass, rowFormat);
 }
 
 void StylePass::collect()

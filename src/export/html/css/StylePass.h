@@ -8,7 +8,7 @@
 
 #include "export/html/css/CellSpans.h"
 #include "export/html/css/CellStyleRegistry.h"
-#include "export/html/css/FontMetricsCache.h"
+#include "export/html/css/FormatFontCache.h"
 #include "model/area/CellSpanMap.h"
 
 namespace tabra {
@@ -38,9 +38,9 @@ struct StylePassOptions {
 
 class StylePass {
 public:
-    // metrics: the writer's, for the text paddings of the layered layouts.
+    // fonts: the write's, for the cells' fonts and the text paddings of the layered layouts.
     StylePass(ITabraDocument& document, ITabraLayouter& layouter, const StylePassOptions& options,
-              const CellSpanMap& spans, CellStyleRegistry& registry, FontMetricsCache& metrics);
+              const CellSpanMap& spans, CellStyleRegistry& registry, FormatFontCache& fonts);
 
     // Registers the sheet default, every row's style and every cell's.
     void collect();
@@ -58,15 +58,17 @@ private:
     void collectCells(int32_t row);
     struct CellDraft;
 
-    void collectCell(int32_t row, int32_t column, const RowClass& rowClass);
+    // rowFormat: the row's own format, null without one.
+    void collectCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat);
+    const CellFormat* rowFormatOf(int32_t row);
     // A cell the sheet does not store: whether the layered layouts show it, and the owner of its
     // span, whose class it takes.
     bool showsMissingCell(int32_t row, int32_t column, const CellFormat* columnFormat, int32_t& ownerRow,
                           int32_t& ownerColumn) const;
     // The steps of a cell's style, in this order. draftFont: whether the cell states its font.
-    bool draftFont(CellDraft& draft) const;
+    bool draftFont(CellDraft& draft);
     void draftColors(CellDraft& draft) const;
-    void draftAlignment(CellDraft& draft, int32_t row);
+    void draftAlignment(CellDraft& draft);
     // The text orientation, tenths of a degree.
     int32_t draftOrientation(CellDraft& draft, bool fontSet) const;
     void draftPlacement(CellDraft& draft) const;
@@ -79,8 +81,15 @@ private:
     // layout's indent.
     int32_t indentPadding(const CellFormat& format, int32_t row);
     double enlargement() const noexcept;
-    core::Font styleFont(const core::Font& font) const;
     void sizeFont(HtmlCellStyle& style) const;
+    // A cells' font as the pass writes it: the font of the index, sized; whether it is the
+    // platform's default font. Worked out once per font.
+    struct SizedFont {
+        core::Font font;
+        double fontSize = 0;
+        bool isDefault = false;
+    };
+    const SizedFont& sizedFont(uint32_t index);
     const CellFormat* definingFormat(const CellFormat* own, const CellFormat* column, int property) const;
     uint32_t automaticAlignment(const ContentRecord* content, const CellFormat* own, const CellFormat* column,
                                 const RowClass& rowClass);
@@ -93,11 +102,12 @@ private:
     StylePassOptions options_;
     const CellSpanMap& spans_;
     CellStyleRegistry& registry_;
-    FontMetricsCache& metrics_;
+    FormatFontCache& fonts_;
     HtmlCellStyle base_;
     // The record collectCell builds each cell's style in.
     HtmlCellStyle cellStyle_;
     std::map<int32_t, RowClass> rows_;
+    std::map<uint32_t, SizedFont> sizedFonts_;
     std::set<int32_t> rowsRoundedUp_;
 };
 

@@ -120,7 +120,7 @@ void HtmlCssExporter::writeCellPicture(CssPage& page, html::HtmlCellEntry& entry
     content.textPlacement = static_cast<int32_t>(entry.format.propertyOr(kPropTextPlacement, 0));
     content.textHorizontalAlignment = entry.format.propertyOr(kPropHorizontalAlignment, 0);
     content.textVerticalAlignment = entry.format.propertyOr(kPropVerticalAlignment, 8);
-    entry.textDecoration = html::hasTextDecoration(*document_, entry.format);
+    entry.textDecoration = page.fonts->decorated(entry.format);
     content.textDecoration = entry.textDecoration;
     content.incompleteMark = entry.format.propertyOr(kPropAutoMarkIncomplete, 0) != 0;
     content.bottomBorder = bottomBorder;
@@ -307,10 +307,9 @@ void HtmlCssExporter::fillTextSpanGeometry(CssPage& page, const html::HtmlCellEn
     input.rightPadding = entry.box.paddingRight;
     input.centredLinesFrame = entry.inFrame && entry.frameKind == html::kCentredLinesFrame;
     if (context.layered() && entry.verticalAlignment == kMiddle) {
-        const html::FontPixelHeight pixels = html::fontPixelHeight(
-            html::formatFont(*document_, entry.format).size(),
-            html::enlargementFactor(context.interfaceVariant, noFontScaling_),
-            zoomPercent());
+        const html::FontPixelHeight pixels =
+            html::fontPixelHeight(page.fonts->font(entry.format).size(),
+                                  html::enlargementFactor(context.interfaceVariant, noFontScaling_), zoomPercent());
         input.lineGridTop = html::lineGridTop(pixels.size, entry.textRect.height(), context.verticalResolution, 0,
                                               input.topOffset);
     }

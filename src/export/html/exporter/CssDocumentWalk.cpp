@@ -93,6 +93,7 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
 {
     auto page = std::make_unique<CssPage>();
     page->context = makeCssContext();
+    page->fonts.emplace(*document_, fontMetrics_);
     // Positions are known only in a caller's stream; a file or URL output takes none.
     page->offsets = outputStream_ ? offsets : nullptr;
     if (page->offsets) (*page->offsets)[0] = 0;
@@ -213,7 +214,7 @@ void HtmlCssExporter::collectPageStyles(CssPage& page, const html::ExportArea& a
     styleOptions.verticalResolution = page.context.verticalResolution;
     styleOptions.effectiveZoomPercent = page.context.effectiveZoomPercent;
     styleOptions.area = area;
-    html::StylePass(*document_, *layouter_, styleOptions, page.spans, registry_, fontMetrics_).collect();
+    html::StylePass(*document_, *layouter_, styleOptions, page.spans, registry_, *page.fonts).collect();
 }
 
 void HtmlCssExporter::collectCommentStyles(CssPage& page)

@@ -13,6 +13,7 @@
 #include "export/html/css/ColumnViewExtents.h"
 #include "export/html/css/CssContext.h"
 #include "export/html/css/DrawingSpans.h"
+#include "export/html/css/FormatFontCache.h"
 #include "export/html/css/HtmlCellBox.h"
 #include "export/html/css/ImageFiles.h"
 #include "export/html/css/OutputBands.h"
@@ -30,6 +31,8 @@ namespace tabra {
 
 struct CssPage {
     html::CssContext context;
+    // The fonts of the formats the write meets.
+    std::optional<html::FormatFontCache> fonts;
     HtmlPageOffsets* offsets = nullptr;
     CellSpanMap spans;
     // Table layout: the areas of the drawing groups, whose cells are one drawing cell each.

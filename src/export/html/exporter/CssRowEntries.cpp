@@ -315,7 +315,7 @@ void HtmlCssExporter::layoutEntryBox(RowPass& pass, const CellPlace& place, html
     box.area = place.clipped;
     box.cellRect = areaRectInRowView(*layouter_, pass.page.columnViews, pass.rowSet.get(), pass.rowView, place.clipped);
     const html::TextPaddings paddings =
-        html::cellTextPaddings(fontMetrics_, *document_, entry.format, walk.row,
+        html::cellTextPaddings(*pass.page.fonts, entry.format, walk.row,
                                html::enlargementFactor(pass.page.context.interfaceVariant, noFontScaling_));
     box.paddingLeft = paddings.left;
     box.paddingRight = paddings.right;
@@ -337,9 +337,9 @@ void HtmlCssExporter::layoutEntryBox(RowPass& pass, const CellPlace& place, html
     if (!entry.text.empty()) {
         if (IMeasureContext* measure = layouter_->getMeasureContext()) {
             const uint32_t placement = entry.format.propertyOr(kPropTextPlacement, 0);
-            const core::Rect measured = measure->layoutText(
-                entry.text, {0, 0, 0, 0}, html::formatFont(*document_, entry.format),
-                static_cast<int32_t>(box.horizontalAlignment), 0, placement != kWrapPlacement, 0);
+            const core::Rect measured =
+                measure->layoutText(entry.text, {0, 0, 0, 0}, pass.page.fonts->font(entry.format),
+                                    static_cast<int32_t>(box.horizontalAlignment), 0, placement != kWrapPlacement, 0);
             box.text = html::MeasuredText{measured.width(), measured.height()};
         }
     }
