@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "compare/align/SequenceAlignment.h"
+#include "compare/items/ColumnSetWalk.h"
 #include "compare/items/ItemMatching.h"
 #include "core/FormattedString.h"
 #include "model/area/NamedAreas.h"
@@ -113,7 +114,8 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
     if (band.bottom < band.top) return;
     rows_.reserve(static_cast<size_t>(int64_t(band.bottom) - band.top + 1));
     // Runs of rows use one column set: its counts are found once a run.
-    core::ComPtr<ColumnSet> lastSet;
+    ColumnSetWalk sets(document);
+    const ColumnSet* lastSet = nullptr;
     int32_t textColumns = 0;
     int32_t positions = 0;
     for (int64_t at = band.top; at <= band.bottom; ++at) {
@@ -123,10 +125,10 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
         if (document.findRow(row, format) && format) entry.rowFormat = *format;
         CellVector* records = nullptr;
         entry.cells = document.getRowCells(row, records) ? records : nullptr;
-        if (core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(row); set != lastSet) {
+        if (ColumnSet* set = sets.ofRow(row); set != lastSet) {
             textColumns = std::max(set->getColumnCount(), 0);
             positions = std::max(columnCountOfSet(*set), 0);
-            lastSet = std::move(set);
+            lastSet = set;
         }
         entry.textColumns = textColumns;
         entry.positions = positions;
