@@ -202,6 +202,16 @@ bool RowTexts::equalOneByOne(size_t i, const RowTexts& other, size_t j) const
     return true;
 }
 
+void RowTexts::prefetch(size_t i) const noexcept
+{
+    constexpr size_t kCacheLine = 64;
+    if (i >= rows_.size() || !rows_[i].cells) return;
+    const CellVector::Records& records = rows_[i].cells->records();
+    const auto* begin = reinterpret_cast<const char*>(records.data());
+    const size_t bytes = records.size() * sizeof(CellRecord);
+    for (size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(begin + offset);
+}
+
 bool RowTexts::startsNamedAreas(size_t i) const noexcept
 {
     return std::binary_search(namedAreaStartRows_.begin(), namedAreaStartRows_.end(), row(i));
