@@ -64,6 +64,8 @@ public:
     virtual void writeRowStart(bool divForm);
 
     void writeRowEnd(bool divForm);
+    // What ends a row: the DIV of the layered form, else the TR with its line end.
+    static std::u16string_view rowEnd(bool divForm, bool compact) noexcept;
     // The legacy TD opening of a cell: alignments, border and back colours, spans or width.
     void writeCellStart(const CellFormat& format, int32_t columnSpan, int32_t rowSpan, int32_t width);
 
