@@ -121,6 +121,11 @@ void StylePass::collectDefaultCell(int32_t row)
     registry_.findOrAddCellStyle(style, kRowDefaultCell, row);
 }
 
+core::Font StylePass::poolStyleFont(uint64_t index) const
+{
+    return index < poolFonts_.size() ? poolFonts_[index] : styleFont(document_.getFont(index));
+}
+
 core::Font StylePass::styleFont(const core::Font& given) const
 {
     core::Font font = given;
@@ -159,6 +164,8 @@ void StylePass::collectBase()
     base_.backColor = colors.backColor(&defaults, core::kStyleColorBack);
     if (defaults.hasProperty(kPropBackColor)) base_.set(Style::kBackColor);
     registry_.findOrAddCellStyle(base_, kRowItself, kRowItself);
+    const size_t fontCount = document_.getFonts().size();
+    for (size_t index = 0; index < fontCount; ++index) poolFonts_.push_back(styleFont(document_.getFont(index)));
 }
 
 void StylePass::collectRow(int32_t row)
@@ -170,7 +177,7 @@ void StylePass::collectRow(int32_t row)
     Style style = base_;
     const FormatColors colors(document_, options_.blackAndWhite);
     if (const auto font = property(format, kPropFont)) {
-        style.font = styleFont(document_.getFont(*font));
+        style.font = poolStyleFont(*font);
         sizeFont(style);
         style.set(Style::kFont);
     }
@@ -324,7 +331,7 @@ bool StylePass::draftFont(CellDraft& draft) const
     const CellFormat* defining = definingFormat(draft.own, draft.column, kPropFont);
     if (!defining) return false;
     Style& style = draft.style;
-    style.font = styleFont(document_.getFont(defining->storedValue(kPropFont)));
+    style.font = poolStyleFont(defining->storedValue(kPropFont));
     sizeFont(style);
     const bool equal = style.font == draft.rowClass.style.font;
     if (draft.needsValue(Style::kFont, equal, defining) && !(style.font == core::Font())) {
@@ -484,16 +491,22 @@ void StylePass::draftPattern(CellDraft& draft) const
 
 void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass)
 {
+    int32_t ownerColumn = column;
+    int32_t ownerRow = row;
+    if (draftCell(row, column, rowClass, cellStyle_, ownerRow, ownerColumn))
+        registry_.findOrAddCellStyle(cellStyle_, ownerColumn, ownerRow);
+}
+
+bool StylePass::draftCell(int32_t row, int32_t column, const RowClass& rowClass, Style& style, int32_t& ownerRow,
+                          int32_t& ownerColumn)
+{
     const CellFormat* columnFormat = nullptr;
     if (!document_.findColumnFormatOfRow(row, column, columnFormat)) columnFormat = nullptr;
     FormatPairView cell;
     const bool exists = document_.findCell(row, column, cell);
-    int32_t ownerColumn = column;
-    int32_t ownerRow = row;
-    if (!exists && !showsMissingCell(row, column, columnFormat, ownerRow, ownerColumn)) return;
+    if (!exists && !showsMissingCell(row, column, columnFormat, ownerRow, ownerColumn)) return false;
     const CellFormat* own = exists ? cell.second() : nullptr;
     // Assigned, not made: the record's strings keep their storage from cell to cell.
-    Style& style = cellStyle_;
     style = rowClass.style;
     CellDraft draft{rowClass, exists ? cell.first() : nullptr,
                     own,      columnFormat,
@@ -506,7 +519,7 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
     draftIndent(draft, row, orientation);
     const bool definesBorders = draftBorders(draft);
     draftPattern(draft);
-    if (!draft.anySet && !definesBorders && !options_.showGridLines) return;
+    if (!draft.anySet && !definesBorders && !options_.showGridLines) return false;
     if (!layered()) style.clear(Style::kHeight);
     if (layered()) {
         style.paddingTop = kTopPadding;
@@ -516,14 +529,19 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
                            draft.content->hasProperty(ContentRecord::kValue);
     }
     style.selectorPrefix = rowClass.prefix;
-    registry_.findOrAddCellStyle(style, ownerColumn, ownerRow);
+    return true;
+}
+
+StylePass::RowClass StylePass::rowClassOf(int32_t row) const
+{
+    const auto found = rows_.find(row);
+    return found != rows_.end() ? found->second : RowClass{base_, {}};
 }
 
 void StylePass::collectCells(int32_t row)
 {
     if (layered() && document_.isRowHidden(row)) return;
-    auto found = rows_.find(row);
-    const RowClass rowClass = found != rows_.end() ? found->second : RowClass{base_, {}};
+    const RowClass rowClass = rowClassOf(row);
     const int64_t count = document_.getColumnCountOfRow(row);
     if (count == 0 && layered()) collectDefaultCell(row);
     for (int64_t column = 0; column < count; ++column) collectCell(row, static_cast<int32_t>(column), rowClass);
@@ -537,7 +555,7 @@ void StylePass::collect()
     const int32_t endRow = area.endRow >= 0 ? area.endRow : document_.getTableSize().second - 1;
     for (int64_t row = firstRow; row <= endRow; ++row) collectRow(static_cast<int32_t>(row));
     if (options_.mode == kWebClientLayout && area.lastColumn == area.firstColumn) return;
-    for (int64_t row = firstRow; row <= endRow; ++row) collectCells(static_cast<int32_t>(row));
+    if (firstRow <= endRow) collectCellsOfRows(firstRow, endRow + 1);
 }
 
 }  // namespace tabra::html

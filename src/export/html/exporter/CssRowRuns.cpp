@@ -30,11 +30,7 @@ struct WorkerRange {
 
 }  // namespace
 
-void HtmlCssExporter::flushRowBuffer(CssPage& page)
-{
-    writeText(page.rows.text);
-    page.rows.text.clear();
-}
+void HtmlCssExporter::flushRowBuffer(CssPage& page) { writeTextPiece(page.rows.text); }
 
 void HtmlCssExporter::writeRowRun(CssPage& page, int32_t first, int32_t end, const RowWriter& writeRow)
 {
@@ -81,7 +77,7 @@ void HtmlCssExporter::writeRowRun(CssPage& page, int32_t first, int32_t end, con
             });
         }
         if (workers.idle()) break;
-        while (workers.takeNext(piece)) writeText(piece);
+        while (workers.takeNext(piece)) writeTextPiece(piece);
         writeHere(ranges.front().leftFrom, ranges.front().end);
         ranges.pop_front();
     }

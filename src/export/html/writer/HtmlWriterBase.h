@@ -98,6 +98,14 @@ protected:
         pending_ += text;
         if (pending_.size() >= kPendingUnits) flushText();
     }
+    // A piece of text made apart, taking its buffer; the piece is left empty.
+    void writeTextPiece(std::u16string& piece)
+    {
+        if (pending_.empty()) pending_.swap(piece);
+        else pending_ += piece;
+        piece.clear();
+        if (pending_.size() >= kPendingUnits) flushText();
+    }
     void writeDecimal(int64_t value);
     void flushText();
     // Opens the output (the file or the caller's stream) on the first text written to it.

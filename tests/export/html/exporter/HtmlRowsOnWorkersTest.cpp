@@ -1,8 +1,10 @@
-// A tall table whose rows the CSS and HTML 5 writers make range by range on worker threads gives
-// the page and picture files one thread gives, byte for byte: besides the tall sheet's texts,
-// merged areas and fills, cells a worker leaves to the calling thread in the middle of its range
-// (pictures, which are numbered in the order of the page, pattern fills placed by the layouter and
-// block texts measured against their columns), at and beside the seams between ranges.
+// A tall table whose styles and rows the CSS and HTML 5 writers make range by range on worker
+// threads gives the page and picture files one thread gives, byte for byte: besides the tall
+// sheet's texts, merged areas and fills, cells a worker leaves to the calling thread in the middle
+// of its range (pictures, which are numbered in the order of the page, pattern fills placed by the
+// layouter and block texts measured against their columns), at and beside the seams between
+// ranges, and a look first taken at the end of a range, whose class the cell that takes it first
+// names.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +49,9 @@ protected:
         for (const int32_t row : {700, 767, 768, 6001})
             setCell(row, 10, u"pattern",
                     {{kPropPattern, 3}, {kPropPatternColor, color(0, 90, 0)}, {kPropBackColor, color(250, 250, 200)}});
+        const uint32_t mono = test::addFontOf(*document, u"Liberation Mono", 90);
+        for (const int32_t row : {1279, 1280, 1281}) setCell(row, 13, u"mono", {{kPropFont, mono}});
+        setCell(1280, 2, u"mono too", {{kPropFont, mono}});
         for (const int32_t row : {1025, 2047, 2048, 7777}) {
             setCell(row, 11, u"12345678901234567890", {{kPropTextPlacement, 2}, {kPropContainsValue, 1}});
             setCell(row, 12, u"12", {{kPropTextPlacement, 2}, {kPropContainsValue, 1}});
@@ -88,6 +93,11 @@ TEST_F(HtmlRowsOnWorkersTest, WorkersWriteThePageAndPicturesOfOneThread)
         for (size_t at = oneThread.page.find("<IMG"); at != std::string::npos; at = oneThread.page.find("<IMG", at + 1))
             ++images;
         EXPECT_EQ(images, 6u);
+        size_t monoCells = 0;
+        for (size_t at = oneThread.page.find("\"R1279C13\""); at != std::string::npos;
+             at = oneThread.page.find("\"R1279C13\"", at + 1))
+            ++monoCells;
+        EXPECT_EQ(monoCells, 4u);
         for (const int32_t threads : {3, 8}) {
             SCOPED_TRACE(threads);
             const Written several = writtenWith(type, threads);
