@@ -164,8 +164,10 @@ void StylePass::collectBase()
     base_.backColor = colors.backColor(&defaults, core::kStyleColorBack);
     if (defaults.hasProperty(kPropBackColor)) base_.set(Style::kBackColor);
     registry_.findOrAddCellStyle(base_, kRowItself, kRowItself);
+    // The fonts a format can name.
     const size_t fontCount = document_.getFonts().size();
-    for (size_t index = 0; index < fontCount; ++index) poolFonts_.push_back(styleFont(document_.getFont(index)));
+    for (uint32_t index = 0; index < fontCount && CellFormat::fitsProperty(kPropFont, index); ++index)
+        poolFonts_.push_back(styleFont(document_.getFont(index)));
 }
 
 void StylePass::collectRow(int32_t row)

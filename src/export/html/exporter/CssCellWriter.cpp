@@ -121,7 +121,7 @@ void HtmlCssExporter::writeCellPicture(CssPage& page, CssRowBuffer& buffer, html
     content.textPlacement = static_cast<int32_t>(entry.format.propertyOr(kPropTextPlacement, 0));
     content.textHorizontalAlignment = entry.format.propertyOr(kPropHorizontalAlignment, 0);
     content.textVerticalAlignment = entry.format.propertyOr(kPropVerticalAlignment, 8);
-    entry.textDecoration = html::hasTextDecoration(*document_, entry.format);
+    entry.textDecoration = page.textDecorations.of(*document_, entry.format);
     content.textDecoration = entry.textDecoration;
     content.incompleteMark = entry.format.propertyOr(kPropAutoMarkIncomplete, 0) != 0;
     content.bottomBorder = bottomBorder;

@@ -97,6 +97,7 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
     page->offsets = outputStream_ ? offsets : nullptr;
     if (page->offsets) (*page->offsets)[0] = 0;
     page->text = core::query<IDocumentText>(document_.get());
+    page->textDecorations = html::PoolTextDecorations(*document_);
     page->linkFactory = document_->getLinkFactory();
     page->imagesFolderPath = imagesFolderPath();
     page->interfaceVariantEnlarged = isEnlargedVariant(page->context.interfaceVariant);

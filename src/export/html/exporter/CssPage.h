@@ -14,6 +14,7 @@
 #include "export/html/css/ColumnViewExtents.h"
 #include "export/html/css/CssContext.h"
 #include "export/html/css/DrawingSpans.h"
+#include "export/html/css/FormatFonts.h"
 #include "export/html/css/HtmlCellBox.h"
 #include "export/html/css/ImageFiles.h"
 #include "export/html/css/OutputBands.h"
@@ -43,6 +44,7 @@ struct CssPage {
     core::ComPtr<ILinkFactory> linkFactory;
     std::u16string imagesFolderPath;
     core::ComPtr<IDocumentText> text;
+    html::PoolTextDecorations textDecorations;
     std::u16string bodyStyle;
     std::u16string tableStyle;
     std::u16string bodyFont;

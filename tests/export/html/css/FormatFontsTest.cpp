@@ -76,6 +76,24 @@ TEST_F(FormatFontsTest, ADecorationNeedsAFontOfTheFormat)
     EXPECT_FALSE(hasTextDecoration(*document, withFont(core::Font())));
 }
 
+TEST_F(FormatFontsTest, ThePoolsDecorationsAreThoseOfItsFontsAndLaterFontsAreLookedAt)
+{
+    core::Font underlined;
+    underlined.logFont().underline = 1;
+    core::Font struck;
+    struck.logFont().strikeOut = 1;
+    const CellFormat plain = withFont(core::Font());
+    const CellFormat under = withFont(underlined);
+    const PoolTextDecorations pool(*document);
+    // A font added after the pool's decorations were found.
+    const CellFormat later = withFont(struck);
+    for (const CellFormat& format : {CellFormat(), plain, under, later})
+        EXPECT_EQ(pool.of(*document, format), hasTextDecoration(*document, format));
+    EXPECT_TRUE(pool.of(*document, under));
+    EXPECT_TRUE(pool.of(*document, later));
+    EXPECT_FALSE(pool.of(*document, plain));
+}
+
 TEST_F(FormatFontsTest, ATurnedTextTurnsItsFont)
 {
     CellFormat format;
