@@ -130,8 +130,7 @@ void HtmlCssExporter::writeCellPicture(CssPage& page, CssRowBuffer& buffer, html
         entry.textRect.left >= entry.contentRect.left && entry.textRect.right <= entry.contentRect.right;
     entry.verticalAlignment = static_cast<uint32_t>(content.textVerticalAlignment);
 
-    // A picture is numbered and its file written in the order of the page.
-    if (entry.hasPicture && !buffer.leaveToCallingThread()) {
+    if (entry.hasPicture) {
         uint32_t number = 0;
         entry.format.getProperty(kPropPicIndex, number);
         const core::ComPtr<PictureHolder> holder = document_->getPicture(number);

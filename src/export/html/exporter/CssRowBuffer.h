@@ -4,8 +4,8 @@
 // range by range on worker threads, each range into a buffer of its own, and the buffers' texts
 // go to the output in row order; the calling thread writes its rows through one buffer too.
 //
-// A worker's buffer does not ask the layouter for more than the rows' heights and makes no
-// picture files: a cell that needs either leaves the rest of the range to the calling thread
+// A worker's buffer does not ask the layouter for more than the rows' heights and reads no
+// pictures: a cell that needs either leaves the rest of the range to the calling thread
 // (leaveToCallingThread), which writes it in its place.
 #include <cstdint>
 #include <optional>

@@ -299,6 +299,8 @@ void HtmlCssExporter::readEntryContent(RowPass& pass, html::HtmlCellEntry& entry
         entry.hasValue = (own && own->propertyOr(kPropContainsValue, 0) != 0) ||
                          entry.format.propertyOr(kPropFillType, 0) == 1 || (own && own->hasProperty(kPropPicIndex));
     }
+    // Pictures are read, numbered and written in the order of the page.
+    if (entry.format.hasProperty(kPropPicIndex) && pass.buffer.leaveToCallingThread()) return;
     entry.hasPicture = resolveFormatPicture(entry.format, *document_, pass.mode == html::kTableLayout);
 }
 
