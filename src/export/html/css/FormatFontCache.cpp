@@ -26,7 +26,6 @@ FormatFontCache::Entry& FormatFontCache::entryOf(std::optional<uint32_t> index)
         CellFormat format;
         if (index) format.setProperty(kPropFont, *index);
         entry->font = formatFont(document_, format);
-        entry->decorated = index && (entry->font.logFont().underline != 0 || entry->font.logFont().strikeOut != 0);
     }
     return *entry;
 }
@@ -34,8 +33,6 @@ FormatFontCache::Entry& FormatFontCache::entryOf(std::optional<uint32_t> index)
 const core::Font& FormatFontCache::font(const CellFormat& format) { return entryOf(fontIndexOf(format)).font; }
 
 const core::Font& FormatFontCache::fontOf(std::optional<uint32_t> index) { return entryOf(index).font; }
-
-bool FormatFontCache::decorated(const CellFormat& format) { return entryOf(fontIndexOf(format)).decorated; }
 
 const core::FontMetrics& FormatFontCache::scaledMetrics(const CellFormat& format, double factor)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The fonts of the cell formats one write meets, worked out once per write: a format's font is
 // the one its font property names (the component's default font without it), resolved as
-// formatFont resolves it, with whether it is underlined or struck out and the metrics of its
-// last scaled size. Nothing changes the document's fonts while a page is written.
+// formatFont resolves it, with the metrics of its last scaled size. Nothing changes the document's fonts while a page
+// is written.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,8 +28,6 @@ public:
     const core::Font& font(const CellFormat& format);
     // formatFont of a format whose font property is index (none: the default font).
     const core::Font& fontOf(std::optional<uint32_t> index);
-    // hasTextDecoration of the format.
-    bool decorated(const CellFormat& format);
     // formatFontMetrics of the format.
     const core::FontMetrics& scaledMetrics(const CellFormat& format, double factor);
     ITabraDocument& document() noexcept { return document_; }
@@ -37,7 +35,6 @@ public:
 private:
     struct Entry {
         core::Font font;
-        bool decorated = false;
         std::optional<double> factor;
         const core::FontMetrics* metrics = nullptr;
     };

@@ -61,6 +61,24 @@ bool hasTextDecoration(ITabraDocument& document, const CellFormat& format)
     return font.logFont().underline != 0 || font.logFont().strikeOut != 0;
 }
 
+PoolTextDecorations::PoolTextDecorations(ITabraDocument& document)
+{
+    // Those a format can name.
+    const size_t count = document.getFonts().size();
+    CellFormat format;
+    for (uint32_t index = 0; index < count && CellFormat::fitsProperty(kPropFont, index); ++index) {
+        format.setProperty(kPropFont, index);
+        decorated_.push_back(hasTextDecoration(document, format));
+    }
+}
+
+bool PoolTextDecorations::of(ITabraDocument& document, const CellFormat& format) const
+{
+    if (!format.hasProperty(kPropFont)) return false;
+    const uint64_t index = format.storedValue(kPropFont);
+    return index < decorated_.size() ? decorated_[index] : hasTextDecoration(document, format);
+}
+
 core::Font cellFontWithOrientation(ITabraDocument& document, const CellFormat& format)
 {
     core::Font font = componentDefaultFont();

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts of cell formats as the CSS writer measures and writes them.
 #include <cstdint>
+#include <vector>
 
 #include "core/Font.h"
 #include "core/Graphics.h"
@@ -27,6 +28,18 @@ core::Font scaledFormatFont(ITabraDocument& document, const CellFormat& format, 
 
 // Whether the font the format carries (none: false) is underlined or struck out.
 bool hasTextDecoration(ITabraDocument& document, const CellFormat& format);
+
+// hasTextDecoration of the fonts of the document's pool, found once: threads that write rows at
+// once only read them.
+class PoolTextDecorations {
+public:
+    PoolTextDecorations() = default;
+    explicit PoolTextDecorations(ITabraDocument& document);
+    bool of(ITabraDocument& document, const CellFormat& format) const;
+
+private:
+    std::vector<bool> decorated_;
+};
 
 // The component's default font with the format's font applied; a non-zero text orientation
 // becomes the font's escapement and orientation, with output precision 7 and the escapement

@@ -97,7 +97,7 @@ int32_t StylePass::indentPadding(const CellFormat& format, int32_t row)
     return core::narrow<int32_t>(document_.getEffectiveIndent(format, row));
 }
 
-const CellFormat* StylePass::rowFormatOf(int32_t row)
+const CellFormat* StylePass::rowFormatOf(int32_t row) const
 {
     int64_t* record = nullptr;
     return document_.findRow(row, record) && record ? document_.getFormat(static_cast<uint64_t>(*record)) : nullptr;
@@ -120,6 +120,14 @@ void StylePass::collectDefaultCell(int32_t row)
         style.set(Style::kPaddingRight);
     }
     registry_.findOrAddCellStyle(style, kRowDefaultCell, row);
+}
+
+core::Font StylePass::poolStyleFont(uint64_t index) const
+{
+    if (index < poolFonts_.size()) return poolFonts_[index];
+    core::Font font = document_.getFont(index);
+    makeAbsolute(document_, font);
+    return font;
 }
 
 void StylePass::sizeFont(Style& style) const
@@ -151,6 +159,12 @@ void StylePass::collectBase()
     base_.backColor = colors.backColor(&defaults, core::kStyleColorBack);
     if (defaults.hasProperty(kPropBackColor)) base_.set(Style::kBackColor);
     registry_.findOrAddCellStyle(base_, kRowItself, kRowItself);
+    // The fonts a format can name.
+    const size_t fontCount = document_.getFonts().size();
+    for (uint32_t index = 0; index < fontCount && CellFormat::fitsProperty(kPropFont, index); ++index) {
+        poolFonts_.push_back(document_.getFont(index));
+        makeAbsolute(document_, poolFonts_.back());
+    }
 }
 
 void StylePass::collectRow(int32_t row)
@@ -162,8 +176,7 @@ void StylePass::collectRow(int32_t row)
     Style style = base_;
     const FormatColors colors(document_, options_.blackAndWhite);
     if (const auto font = property(format, kPropFont)) {
-        style.font = document_.getFont(*font);
-        makeAbsolute(document_, style.font);
+        style.font = poolStyleFont(*font);
         sizeFont(style);
         style.set(Style::kFont);
     }
@@ -313,29 +326,15 @@ bool StylePass::showsMissingCell(int32_t row, int32_t column, const CellFormat* 
     return (owned && unclassed) || (unclassed && (framed(columnFormat) || framed(&document_.getDefaultFormatRecord())));
 }
 
-const StylePass::SizedFont& StylePass::sizedFont(uint32_t index)
-{
-    const auto [found, added] = sizedFonts_.try_emplace(index);
-    if (added) {
-        Style sized;
-        sized.font = fonts_.fontOf(index);
-        sizeFont(sized);
-        found->second = {sized.font, sized.fontSize, sized.font == core::Font()};
-    }
-    return found->second;
-}
-
-bool StylePass::draftFont(CellDraft& draft)
+bool StylePass::draftFont(CellDraft& draft) const
 {
     const CellFormat* defining = definingFormat(draft.own, draft.column, kPropFont);
     if (!defining) return false;
     Style& style = draft.style;
-    const SizedFont& sized = sizedFont(defining->storedValue(kPropFont));
-    style.font = sized.font;
-    // Sizing sets the size only in the layered layouts.
-    if (layered()) style.fontSize = sized.fontSize;
+    style.font = poolStyleFont(defining->storedValue(kPropFont));
+    sizeFont(style);
     const bool equal = style.font == draft.rowClass.style.font;
-    if (draft.needsValue(Style::kFont, equal, defining) && !sized.isDefault) {
+    if (draft.needsValue(Style::kFont, equal, defining) && !(style.font == core::Font())) {
         style.set(Style::kFont);
         draft.anySet = true;
         return true;
@@ -489,16 +488,22 @@ void StylePass::draftPattern(CellDraft& draft) const
 
 void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat)
 {
+    int32_t ownerColumn = column;
+    int32_t ownerRow = row;
+    if (draftCell(row, column, rowClass, rowFormat, cellStyle_, ownerRow, ownerColumn))
+        registry_.findOrAddCellStyle(cellStyle_, ownerColumn, ownerRow);
+}
+
+bool StylePass::draftCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat,
+                          Style& style, int32_t& ownerRow, int32_t& ownerColumn)
+{
     const CellFormat* columnFormat = nullptr;
     if (!document_.findColumnFormatOfRow(row, column, columnFormat)) columnFormat = nullptr;
     FormatPairView cell;
     const bool exists = document_.findCell(row, column, cell);
-    int32_t ownerColumn = column;
-    int32_t ownerRow = row;
-    if (!exists && !showsMissingCell(row, column, columnFormat, ownerRow, ownerColumn)) return;
+    if (!exists && !showsMissingCell(row, column, columnFormat, ownerRow, ownerColumn)) return false;
     const CellFormat* own = exists ? cell.second() : nullptr;
     // Assigned, not made: the record's strings keep their storage from cell to cell.
-    Style& style = cellStyle_;
     style = rowClass.style;
     CellDraft draft{rowClass,
                     exists ? cell.first() : nullptr,
@@ -515,7 +520,7 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
     draftIndent(draft, row, orientation);
     const bool definesBorders = draftBorders(draft);
     draftPattern(draft);
-    if (!draft.anySet && !definesBorders && !options_.showGridLines) return;
+    if (!draft.anySet && !definesBorders && !options_.showGridLines) return false;
     if (!layered()) style.clear(Style::kHeight);
     if (layered()) {
         style.paddingTop = kTopPadding;
@@ -525,14 +530,19 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
                            draft.content->hasProperty(ContentRecord::kValue);
     }
     style.selectorPrefix = rowClass.prefix;
-    registry_.findOrAddCellStyle(style, ownerColumn, ownerRow);
+    return true;
+}
+
+StylePass::RowClass StylePass::rowClassOf(int32_t row) const
+{
+    const auto found = rows_.find(row);
+    return found != rows_.end() ? found->second : RowClass{base_, {}};
 }
 
 void StylePass::collectCells(int32_t row)
 {
     if (layered() && document_.isRowHidden(row)) return;
-    auto found = rows_.find(row);
-    const RowClass rowClass = found != rows_.end() ? found->second : RowClass{base_, {}};
+    const RowClass rowClass = rowClassOf(row);
     const int64_t count = document_.getColumnCountOfRow(row);
     if (count == 0 && layered()) collectDefaultCell(row);
     const CellFormat* rowFormat = rowFormatOf(row);
@@ -548,7 +558,7 @@ void StylePass::collect()
     const int32_t endRow = area.endRow >= 0 ? area.endRow : document_.getTableSize().second - 1;
     for (int64_t row = firstRow; row <= endRow; ++row) collectRow(static_cast<int32_t>(row));
     if (options_.mode == kWebClientLayout && area.lastColumn == area.firstColumn) return;
-    for (int64_t row = firstRow; row <= endRow; ++row) collectCells(static_cast<int32_t>(row));
+    if (firstRow <= endRow) collectCellsOfRows(firstRow, endRow + 1);
 }
 
 }  // namespace tabra::html

@@ -1,10 +1,13 @@
 #pragma once
 // The style pass over the exported rows: row formats become row classes, and each cell gets a
-// class carrying only what it must say beyond its row's class.
+// class carrying only what it must say beyond its row's class. The table layout's cells of a tall
+// sheet are drafted range by range on the layout worker threads and registered in row order
+// (StylePassRanges.cpp): the classes are named as one pass names them.
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "export/html/css/CellSpans.h"
 #include "export/html/css/CellStyleRegistry.h"
@@ -55,18 +58,31 @@ private:
 
     void collectBase();
     void collectRow(int32_t row);
+    // The cells of rows first to end - 1, on workers where the sheet is tall.
+    void collectCellsOfRows(int32_t first, int32_t end);
     void collectCells(int32_t row);
     struct CellDraft;
+    struct RangeLooks;
+    // The looks of the cells of rows first to end - 1 (the table layout's; a worker may draft them).
+    void draftRange(int32_t first, int32_t end, RangeLooks& out);
+    void registerRange(const RangeLooks& looks);
 
     // rowFormat: the row's own format, null without one.
     void collectCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat);
-    const CellFormat* rowFormatOf(int32_t row);
+    const CellFormat* rowFormatOf(int32_t row) const;
+    // The look of a cell into style and the position whose class it is (the owner of a span of
+    // the layered layouts); false when the cell needs no class. In the table layout it only
+    // reads, so workers draft cells at once.
+    bool draftCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat,
+                   HtmlCellStyle& style, int32_t& ownerRow, int32_t& ownerColumn);
+    // The class of a row's cells.
+    RowClass rowClassOf(int32_t row) const;
     // A cell the sheet does not store: whether the layered layouts show it, and the owner of its
     // span, whose class it takes.
     bool showsMissingCell(int32_t row, int32_t column, const CellFormat* columnFormat, int32_t& ownerRow,
                           int32_t& ownerColumn) const;
     // The steps of a cell's style, in this order. draftFont: whether the cell states its font.
-    bool draftFont(CellDraft& draft);
+    bool draftFont(CellDraft& draft) const;
     void draftColors(CellDraft& draft) const;
     void draftAlignment(CellDraft& draft);
     // The text orientation, tenths of a degree.
@@ -81,15 +97,9 @@ private:
     // layout's indent.
     int32_t indentPadding(const CellFormat& format, int32_t row);
     double enlargement() const noexcept;
+    // The style font of a font of the document's pool, resolved once.
+    core::Font poolStyleFont(uint64_t index) const;
     void sizeFont(HtmlCellStyle& style) const;
-    // A cells' font as the pass writes it: the font of the index, sized; whether it is the
-    // platform's default font. Worked out once per font.
-    struct SizedFont {
-        core::Font font;
-        double fontSize = 0;
-        bool isDefault = false;
-    };
-    const SizedFont& sizedFont(uint32_t index);
     const CellFormat* definingFormat(const CellFormat* own, const CellFormat* column, int property) const;
     uint32_t automaticAlignment(const ContentRecord* content, const CellFormat* own, const CellFormat* column,
                                 const RowClass& rowClass);
@@ -107,8 +117,9 @@ private:
     // The record collectCell builds each cell's style in.
     HtmlCellStyle cellStyle_;
     std::map<int32_t, RowClass> rows_;
-    std::map<uint32_t, SizedFont> sizedFonts_;
     std::set<int32_t> rowsRoundedUp_;
+    // The style fonts of the pool's fonts, by index.
+    std::vector<core::Font> poolFonts_;
 };
 
 // A text that reads as a negative number: a minus sign after leading blanks, and more than blanks

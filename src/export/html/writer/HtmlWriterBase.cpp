@@ -377,14 +377,12 @@ void HtmlWriterBase::writeRowStart(bool divForm)
     writeLineEnd();
 }
 
-void HtmlWriterBase::writeRowEnd(bool divForm)
+void HtmlWriterBase::writeRowEnd(bool divForm) { writeText(rowEnd(divForm, compactOutput_)); }
+
+std::u16string_view HtmlWriterBase::rowEnd(bool divForm, bool compact) noexcept
 {
-    if (divForm) {
-        writeText(u"</DIV>");
-        return;
-    }
-    writeText(u"</TR>");
-    writeLineEnd();
+    if (divForm) return u"</DIV>";
+    return compact ? u"</TR>" : u"</TR>\n";
 }
 
 void HtmlWriterBase::writeFontOpen(const CellFormat& format, std::u16string& text, bool force)

@@ -65,6 +65,8 @@ public:
     virtual void writeRowStart(bool divForm);
 
     void writeRowEnd(bool divForm);
+    // What ends a row: the DIV of the layered form, else the TR with its line end.
+    static std::u16string_view rowEnd(bool divForm, bool compact) noexcept;
     // The legacy TD opening of a cell: alignments, border and back colours, spans or width.
     void writeCellStart(const CellFormat& format, int32_t columnSpan, int32_t rowSpan, int32_t width);
 
@@ -95,6 +97,14 @@ protected:
     void writeText(std::u16string_view text)
     {
         pending_ += text;
+        if (pending_.size() >= kPendingUnits) flushText();
+    }
+    // A piece of text made apart, taking its buffer; the piece is left empty.
+    void writeTextPiece(std::u16string& piece)
+    {
+        if (pending_.empty()) pending_.swap(piece);
+        else pending_ += piece;
+        piece.clear();
         if (pending_.size() >= kPendingUnits) flushText();
     }
     void writeDecimal(int64_t value);

@@ -77,7 +77,7 @@ TEST_F(FormatFontsTest, ADecorationNeedsAFontOfTheFormat)
     EXPECT_FALSE(hasTextDecoration(*document, withFont(core::Font())));
 }
 
-TEST_F(FormatFontsTest, TheWritesCacheGivesTheFontsAndDecorationsOfTheFormats)
+TEST_F(FormatFontsTest, TheWritesCacheGivesTheFontsOfTheFormats)
 {
     core::Font relative;
     relative.setKind(core::kRelativeFont);
@@ -97,9 +97,26 @@ TEST_F(FormatFontsTest, TheWritesCacheGivesTheFontsAndDecorationsOfTheFormats)
     for (int pass = 0; pass < 2; ++pass)
         for (const CellFormat& format : formats) {
             EXPECT_EQ(cache.font(format), formatFont(*document, format));
-            EXPECT_EQ(cache.decorated(format), hasTextDecoration(*document, format));
         }
     EXPECT_EQ(&cache.font(formats[2]), &cache.font(formats[3])) << "one entry per font";
+}
+
+TEST_F(FormatFontsTest, ThePoolsDecorationsAreThoseOfItsFontsAndLaterFontsAreLookedAt)
+{
+    core::Font underlined;
+    underlined.logFont().underline = 1;
+    core::Font struck;
+    struck.logFont().strikeOut = 1;
+    const CellFormat plain = withFont(core::Font());
+    const CellFormat under = withFont(underlined);
+    const PoolTextDecorations pool(*document);
+    // A font added after the pool's decorations were found.
+    const CellFormat later = withFont(struck);
+    for (const CellFormat& format : {CellFormat(), plain, under, later})
+        EXPECT_EQ(pool.of(*document, format), hasTextDecoration(*document, format));
+    EXPECT_TRUE(pool.of(*document, under));
+    EXPECT_TRUE(pool.of(*document, later));
+    EXPECT_FALSE(pool.of(*document, plain));
 }
 
 TEST_F(FormatFontsTest, ATurnedTextTurnsItsFont)
