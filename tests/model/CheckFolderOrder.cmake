@@ -54,7 +54,7 @@ set(exceptions
   "nativefile/TabrixFile.cpp -> document/TabrixSignature.h"
   "zedo/ZedoDocumentReader.cpp -> document/SheetDocument.h"
   "zedo/ZedoDocumentWriter.cpp -> document/SheetDocument.h"
-  "stream/StreamContext.cpp -> drawing/DrawingItem.h"
+  "stream/StreamContext.cpp -> drawing/DrawingItemStream.h"
   "stream/StreamContext.cpp -> format/CellFormatProperties.h")
 
 if(NOT IS_DIRECTORY "${MODEL_DIR}")

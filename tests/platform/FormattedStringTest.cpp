@@ -150,6 +150,31 @@ TEST(FormattedString, CompareExt)
     EXPECT_FALSE(plain == escaped);  // == compares what is stored
 }
 
+TEST(FormattedString, MarkupHashIsTheSameForStringsThatCompareEqualOverEveryKey)
+{
+    const core::LocaleKeySet all;
+    core::LocalWString upperKey(u"RU", u"a&lt;b");
+    upperKey.setString(u"en", u"x");
+    core::LocalWString otherOrder(u"en", u"x");
+    otherOrder.setString(u"ru", u"a<b");
+    const core::FormattedString strings[] = {
+        core::FormattedString(core::LocalWString(u"ru", u"a<b"), false),
+        core::FormattedString(core::LocalWString(u"ru", u"a&lt;b"), true),
+        core::FormattedString(core::LocalWString(u"Ru", u"a&lt;b"), true),
+        core::FormattedString(upperKey, true),
+        core::FormattedString(otherOrder, false),
+        core::FormattedString(u"a<b"),
+        core::FormattedString(),
+    };
+    for (const core::FormattedString& a : strings)
+        for (const core::FormattedString& b : strings)
+            if (a.compareExt(b, all)) {
+                EXPECT_EQ(a.markupHash(), b.markupHash());
+            }
+    EXPECT_TRUE(strings[0].compareExt(strings[2], all));
+    EXPECT_TRUE(strings[3].compareExt(strings[4], all));
+}
+
 core::FormattedString roundTrip(const core::FormattedString& s)
 {
     core::ListOutStream out;

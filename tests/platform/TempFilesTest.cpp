@@ -112,4 +112,30 @@ TEST(TempFile, KeepsSmallContentInMemoryAndMovesOnIntoAnAnonymousFile)
     EXPECT_TRUE(tmp.empty());
 }
 
+// Content of more than a block of memory, written in pieces that cross the blocks' edges, partly
+// written over across an edge and continued past a gap that reads as zeros; in memory throughout
+// and moved on into a file after several blocks.
+TEST(TempFile, KeepsTheBytesOfManyBlocksWhetherInMemoryOrMovedOn)
+{
+    for (const uint64_t memoryLimit : {uint64_t{8} << 20, uint64_t{700} << 10}) {
+        TempDirOverride tmp;
+        auto file = core::create_temp_file(memoryLimit);
+        std::string expected;
+        for (int i = 0; expected.size() < (size_t{1100} << 10); ++i) {
+            const std::string piece = std::string(static_cast<size_t>(i % 1777), static_cast<char>('a' + i % 26)) + ";";
+            file->write(piece.data(), piece.size());
+            expected += piece;
+        }
+        const size_t edge = size_t{256} << 10;
+        file->seek(static_cast<int64_t>(edge - 5), core::SeekOrigin::Begin);
+        file->write("ACROSS-EDGE", 11);
+        expected.replace(edge - 5, 11, "ACROSS-EDGE");
+        file->seek(3000, core::SeekOrigin::End);
+        file->write("tail", 4);
+        expected += std::string(3000, '\0') + "tail";
+        EXPECT_EQ(file->size(), expected.size()) << memoryLimit;
+        EXPECT_TRUE(filetest::bytes_of(*file) == expected) << memoryLimit;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
@@ -106,6 +107,39 @@ TEST(UtfInterop, MalformedInputDecodesAndIsRefusedAsPythonDoes)
         // Through UTF-8 and back: lone surrogates become U+FFFD, pairs survive.
         const std::u16string ours = collapsed(core::utf8_to_utf16(core::utf16_to_utf8(units)));
         EXPECT_EQ(hex(ours.data(), ours.size() * 2), expected) << "UTF-16 " << hex(units.data(), units.size() * 2);
+    }
+}
+
+// The UTF-8 bytes of texts whose ASCII runs start and end on either side of the eight-unit
+// blocks, among two-, three- and four-byte characters and lone surrogates: Python's bytes, and
+// a string of their length.
+TEST(UtfInterop, EncodesAsciiRunsBesideOtherCharactersAsPythonDoes)
+{
+    constexpr const char* kEncoder = R"(import sys
+for line in sys.stdin:
+    raw = bytes.fromhex(line.strip()[:-1])
+    print(raw.decode('utf-16-le', 'replace').encode('utf-8').hex() + '-')
+)";
+    const std::u16string others[] = {
+        u"\u00E9", u"\u20AC", std::u16string{0xD83D, 0xDE00}, std::u16string(1, 0xD800), std::u16string(1, 0xDC00),
+        u""};
+    std::vector<std::u16string> texts;
+    for (const size_t before : {0, 1, 7, 8, 9, 15, 16, 17})
+        for (const size_t after : {0, 3, 8, 13})
+            for (const std::u16string& other : others)
+                texts.push_back(std::u16string(before, u'a') + other + std::u16string(after, u'z') + other);
+    std::ostringstream input;
+    for (const std::u16string& units : texts) input << hex(units.data(), units.size() * 2) << "-\n";
+    int status = 0;
+    const std::string output = filetest::run_python_reference(kEncoder, input.str(), status);
+    ASSERT_EQ(status, 0) << output.substr(0, 2000);
+    std::istringstream results(output);
+    std::string expected;
+    for (const std::u16string& units : texts) {
+        ASSERT_TRUE(std::getline(results, expected));
+        const std::string ours = core::utf16_to_utf8(units);
+        EXPECT_EQ(hex(ours.data(), ours.size()) + "-", expected) << "UTF-16 " << hex(units.data(), units.size() * 2);
+        EXPECT_EQ(ours.size(), std::strlen(ours.c_str())) << "no bytes beyond the text";
     }
 }
 

@@ -206,6 +206,8 @@ bool FormattedString::compareExt(const FormattedString& other, const LocaleKeySe
     return markupData().compareExt(other.markupData(), keys);
 }
 
+size_t FormattedString::markupHash() const { return markupData().hash(); }
+
 void FormattedString::serialize(ListOutStream& out) const
 {
     out.putBeginOfList();

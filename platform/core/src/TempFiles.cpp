@@ -15,6 +15,7 @@
 #include <string>
 
 #include "AnonymousFile.h"
+#include "BlockMemoryStream.h"
 #include "FileStream.h"
 #include "core/Exception.h"
 #include "core/Utf.h"
@@ -118,7 +119,7 @@ private:
 // Bytes in memory until they pass the limit, then in an anonymous file.
 class TempFileStream : public ObjectRoot, public IFileEx {
 public:
-    explicit TempFileStream(uint64_t memoryLimit) : memoryLimit_(memoryLimit), inner_(create_memory_stream()) {}
+    explicit TempFileStream(uint64_t memoryLimit) : memoryLimit_(memoryLimit), inner_(create_block_memory_stream()) {}
 
     void* findInterface(const IID& iid) noexcept override
     {

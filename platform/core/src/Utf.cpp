@@ -30,6 +30,33 @@ bool is_ascii_block(const char16_t* p) noexcept
     return ((first | second) & 0xFF80FF80FF80FF80ull) == 0;
 }
 
+constexpr size_t kAsciiBlock = 8;
+
+bool is_high_surrogate(char32_t c) noexcept { return c >= 0xD800 && c <= 0xDBFF; }
+bool is_low_surrogate(char32_t c) noexcept { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The bytes utf16_to_utf8 makes of the text.
+size_t utf8_length(std::u16string_view text) noexcept
+{
+    size_t length = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        while (i + kAsciiBlock <= text.size() && is_ascii_block(text.data() + i)) {
+            length += kAsciiBlock;
+            i += kAsciiBlock;
+        }
+        if (i == text.size()) break;
+        const char32_t c = text[i];
+        if (is_high_surrogate(c) && i + 1 < text.size() && is_low_surrogate(text[i + 1])) {
+            length += 4;
+            ++i;
+        } else {
+            // A lone surrogate becomes the replacement character, of 3 bytes.
+            length += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        }
+    }
+    return length;
+}
+
 }  // namespace
 
 namespace {
@@ -87,17 +114,17 @@ bool is_valid_utf8(std::string_view text) noexcept
 
 std::string utf16_to_utf8(std::u16string_view text)
 {
-    // Written in place: a code unit takes at most 3 bytes (a pair of surrogates 4 for its two).
-    std::string out(text.size() * 3, '\0');
+    // Written in place into a string of the exact length, measured first: a large text takes no
+    // room for the three bytes a code unit may need.
+    std::string out(utf8_length(text), '\0');
     char* p = out.data();
     const auto put = [&p](char32_t c) { *p++ = static_cast<char>(c); };
-    constexpr size_t kBlock = 8;
     for (size_t i = 0; i < text.size(); ++i) {
         // Texts are mostly ASCII: a block of ASCII units is copied at once.
-        while (i + kBlock <= text.size() && is_ascii_block(text.data() + i)) {
-            for (size_t k = 0; k < kBlock; ++k) p[k] = static_cast<char>(text[i + k]);
-            p += kBlock;
-            i += kBlock;
+        while (i + kAsciiBlock <= text.size() && is_ascii_block(text.data() + i)) {
+            for (size_t k = 0; k < kAsciiBlock; ++k) p[k] = static_cast<char>(text[i + k]);
+            p += kAsciiBlock;
+            i += kAsciiBlock;
         }
         if (i == text.size()) break;
         char32_t c = text[i];
@@ -105,10 +132,10 @@ std::string utf16_to_utf8(std::u16string_view text)
             put(c);
             continue;
         }
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (is_high_surrogate(c) && i + 1 < text.size() && is_low_surrogate(text[i + 1])) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
+        } else if (is_high_surrogate(c) || is_low_surrogate(c)) {
             c = kReplacement;
         }
         if (c < 0x800) {
@@ -123,7 +150,6 @@ std::string utf16_to_utf8(std::u16string_view text)
         }
         put(0x80 | (c & 0x3F));
     }
-    out.resize(static_cast<size_t>(p - out.data()));
     return out;
 }
 

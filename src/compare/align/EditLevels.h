@@ -122,15 +122,23 @@ private:
     std::deque<Level> levels_;
 };
 
-// Finds the levels of the prefixes of n and m items up to last, or, with last -1, up to the one
-// that reaches the end of both; answers that level's number.
+// Finds the levels of the prefixes of n and m items up to last.
 template <class Equal>
-int64_t findLevels(LevelStore& store, int64_t n, int64_t m, int64_t last, Equal& equal)
+void findLevelsUpTo(LevelStore& store, int64_t n, int64_t m, int64_t last, Equal& equal)
 {
-    for (int64_t e = 0;; ++e) {
+    for (int64_t e = 0; e <= last; ++e) store.add(nextLevel(e, n, m, store.find(e - 1), store.find(e - 2), equal));
+}
+
+// Finds the levels of the prefixes of n and m items up to the one that reaches the end of both,
+// looking at none above ceiling; answers that level's number, or -1 when it lies above ceiling.
+template <class Equal>
+int64_t findLevelOfEnds(LevelStore& store, int64_t n, int64_t m, int64_t ceiling, Equal& equal)
+{
+    for (int64_t e = 0; e <= ceiling; ++e) {
         const Level& level = store.add(nextLevel(e, n, m, store.find(e - 1), store.find(e - 2), equal));
-        if (last >= 0 ? e == last : level.at(n - m) == n) return e;
+        if (level.at(n - m) == n) return e;
     }
+    return -1;
 }
 
 }  // namespace edit_levels
@@ -142,7 +150,20 @@ size_t editDistance(size_t n, size_t m, Equal& equal)
 {
     edit_levels::checkLengths(n, m);
     edit_levels::LevelStore store(0);
-    return static_cast<size_t>(edit_levels::findLevels(store, int64_t(n), int64_t(m), -1, equal));
+    // n + m edits reach the ends of any two sequences.
+    return static_cast<size_t>(edit_levels::findLevelOfEnds(store, int64_t(n), int64_t(m), int64_t(n + m), equal));
+}
+
+// Whether the number of items not common to the two sequences is at most limit: no more levels
+// than limit are found, so this takes time about (n + m) x limit however far apart the sequences
+// are.
+template <class Equal>
+bool editDistanceAtMost(size_t n, size_t m, Equal& equal, size_t limit)
+{
+    edit_levels::checkLengths(n, m);
+    edit_levels::LevelStore store(0);
+    const auto ceiling = static_cast<int64_t>(std::min(limit, n + m));
+    return edit_levels::findLevelOfEnds(store, int64_t(n), int64_t(m), ceiling, equal) >= 0;
 }
 
 // The number of level entries the walk back keeps at most for sequences of n and m items.
@@ -169,10 +190,8 @@ std::vector<CommonPair> walkBackCommonItems(size_t n, size_t m, Equal& equal, si
         edit_levels::LevelStore store(budget);
         // The walk on level e reads level e - 1 and the runs of level e: the first round finds the
         // level of the ends, every later one the levels up to the one where the walk stopped.
-        if (level < 0)
-            level = edit_levels::findLevels(store, i, j, -1, equal);
-        else
-            edit_levels::findLevels(store, i, j, level, equal);
+        if (level < 0) level = edit_levels::findLevelOfEnds(store, i, j, i + j, equal);
+        else edit_levels::findLevelsUpTo(store, i, j, level, equal);
         while (i > 0 && j > 0) {
             // Within a run of equal items that the level's search went along, the pairs are known.
             if (const edit_levels::Level* here = store.find(level)) {

@@ -41,6 +41,16 @@ uint64_t lcsLength(size_t n, size_t m, Equal&& equal)
     return (n + m - distance) / 2;
 }
 
+// Whether the longest common subsequence has at least common items; equal as for lcsLength. The
+// search goes no further than that allows: time about (n + m) x (n + m - 2 x common).
+template <class Equal>
+bool lcsAtLeast(size_t n, size_t m, uint64_t common, Equal&& equal)
+{
+    if (common == 0) return true;
+    if (common > std::min(n, m)) return false;
+    return editDistanceAtMost(n, m, equal, n + m - 2 * static_cast<size_t>(common));
+}
+
 // The common subsequence that the walk back picks, as the positions of its items in the first
 // sequence and of the items they were found equal to in the second, in sequence order.
 template <class Equal>

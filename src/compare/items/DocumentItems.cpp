@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compare/items/ColumnSetWalk.h"
 #include "model/area/NamedAreas.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/RowStorage.h"
@@ -131,8 +132,9 @@ std::vector<ColumnItem> columnsOfColumnSet(const core::ComPtr<ITabraDocument>& d
     const int32_t count = std::max(columnCountOfSet(set), 0);
     auto rows = std::make_shared<std::vector<ColumnSetRow>>();
     const int32_t height = document->getUsedRowCount();
+    ColumnSetWalk sets(*document);
     for (int32_t row = 0; row < height; ++row) {
-        if (document->getColumnSetOfRow(row).get() != &set) continue;
+        if (sets.ofRow(row) != &set) continue;
         CellVector* records = nullptr;
         rows->push_back({row, document->getRowCells(row, records) ? records : nullptr});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "compare/align/SequenceAlignment.h"
 #include "core/FormattedString.h"
@@ -181,6 +182,41 @@ auto columnCellsEqual(const ColumnItem& a, const ColumnItem& b)
     };
 }
 
+// The same for any two cell contents whose texts equalCellTexts finds equal: a hash of the text
+// as the comparison sees it (a plain text as the markup that shows it).
+size_t cellTextHash(const ContentRecord* content)
+{
+    return (content ? *content : kNoCell).getFormattedText().markupHash();
+}
+
+// How many cells of the column can start a named area: the named areas whose rectangle starts in
+// the column (at a row of the column or not).
+uint64_t areaStartsInColumn(ITabraDocument& document, int32_t column)
+{
+    uint64_t starts = 0;
+    for (const auto& entry : document.getNamedAreas())
+        if (entry.second.kind == NamedAreaRef::kArea && entry.second.area.left() == column) ++starts;
+    return starts;
+}
+
+// At least as many as the longest common subsequence of two columns' cells: every pair of it is
+// one of equal texts or one of two cells that start named areas. The first kind pairs no more
+// cells of a text than the fewer of the two columns hold (texts counted by hash: texts that share
+// one count as one, which only raises the bound); the second no more than the fewer area starts.
+uint64_t commonCellsBound(const ColumnItem& a, const ColumnItem& b)
+{
+    std::unordered_map<size_t, uint64_t> countsInA;
+    for (size_t i = 0; i < a.size(); ++i) ++countsInA[cellTextHash(a.contentAt(i))];
+    uint64_t sameTexts = 0;
+    for (size_t j = 0; j < b.size(); ++j) {
+        const auto found = countsInA.find(cellTextHash(b.contentAt(j)));
+        if (found == countsInA.end() || found->second == 0) continue;
+        --found->second;
+        ++sameTexts;
+    }
+    return sameTexts + std::min(areaStartsInColumn(*a.document, a.column), areaStartsInColumn(*b.document, b.column));
+}
+
 }  // namespace
 
 bool similarColumns(const ColumnItem& a, const ColumnItem& b)
@@ -189,12 +225,16 @@ bool similarColumns(const ColumnItem& a, const ColumnItem& b)
     const auto equal = columnCellsEqual(a, b);
     const size_t n = a.size();
     const size_t m = b.size();
+    const uint64_t enough = enoughCommon(n, m);
     // The longest common subsequence is at least as long as any: most similar columns are told
     // without it.
-    GreedyWalk walk(n, m, enoughCommon(n, m));
+    GreedyWalk walk(n, m, enough);
     while (!walk.done()) walk.step(equal);
     if (mostlyCommon(walk.common(), n, m)) return true;
-    return mostlyCommon(lcsLength(n, m, equal), n, m);
+    // Columns whose texts differ throughout are told by counting; the search for the longest
+    // common subsequence stops as soon as it cannot be long enough.
+    if (commonCellsBound(a, b) < enough) return false;
+    return lcsAtLeast(n, m, enough, equal);
 }
 
 std::vector<bool> columnsSimilarAtOnce(const std::vector<ColumnItem>& first, const std::vector<ColumnItem>& second)

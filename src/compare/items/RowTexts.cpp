@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "compare/align/SequenceAlignment.h"
+#include "compare/items/ColumnSetWalk.h"
 #include "compare/items/ItemMatching.h"
 #include "core/FormattedString.h"
 #include "model/area/NamedAreas.h"
@@ -113,7 +114,8 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
     if (band.bottom < band.top) return;
     rows_.reserve(static_cast<size_t>(int64_t(band.bottom) - band.top + 1));
     // Runs of rows use one column set: its counts are found once a run.
-    core::ComPtr<ColumnSet> lastSet;
+    ColumnSetWalk sets(document);
+    const ColumnSet* lastSet = nullptr;
     int32_t textColumns = 0;
     int32_t positions = 0;
     for (int64_t at = band.top; at <= band.bottom; ++at) {
@@ -123,10 +125,10 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
         if (document.findRow(row, format) && format) entry.rowFormat = *format;
         CellVector* records = nullptr;
         entry.cells = document.getRowCells(row, records) ? records : nullptr;
-        if (core::ComPtr<ColumnSet> set = document.getColumnSetOfRow(row); set != lastSet) {
+        if (ColumnSet* set = sets.ofRow(row); set != lastSet) {
             textColumns = std::max(set->getColumnCount(), 0);
             positions = std::max(columnCountOfSet(*set), 0);
-            lastSet = std::move(set);
+            lastSet = set;
         }
         entry.textColumns = textColumns;
         entry.positions = positions;
@@ -198,6 +200,16 @@ bool RowTexts::equalOneByOne(size_t i, const RowTexts& other, size_t j) const
         if (!otherCell || !equalTexts(i, *cell, other, j, *otherCell)) return false;
     }
     return true;
+}
+
+void RowTexts::prefetch(size_t i) const noexcept
+{
+    constexpr size_t kCacheLine = 64;
+    if (i >= rows_.size() || !rows_[i].cells) return;
+    const CellVector::Records& records = rows_[i].cells->records();
+    const auto* begin = reinterpret_cast<const char*>(records.data());
+    const size_t bytes = records.size() * sizeof(CellRecord);
+    for (size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(begin + offset);
 }
 
 bool RowTexts::startsNamedAreas(size_t i) const noexcept

@@ -41,6 +41,10 @@ public:
     // at each.
     bool pairsByColumn(size_t i, const RowTexts& other, size_t j) const;
 
+    // Starts bringing row i's cells into the cache: a walk over the rows of three bands that reads
+    // each row once would otherwise wait for every row's cells in turn.
+    void prefetch(size_t i) const noexcept;
+
     // Whether a named area starts at a cell of row i (its cells may then pair by the area's name).
     bool startsNamedAreas(size_t i) const noexcept;
 

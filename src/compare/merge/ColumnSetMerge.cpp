@@ -76,10 +76,10 @@ void mergeColumnSet(MergeContext& context, const ColumnSets& sets, ColumnSet& re
     }
 }
 
-ColumnSets setsOfRows(MergeContext& context, const std::array<int32_t, 3>& rows)
+std::array<ColumnSet*, 3> setsOfRows(MergeContext& context, const std::array<int32_t, 3>& rows)
 {
-    return {context.input(Version::Base).getColumnSetOfRow(rows[0]), context.input(Version::Second).getColumnSetOfRow(rows[1]),
-            context.input(Version::Third).getColumnSetOfRow(rows[2])};
+    return {context.columnSets(Version::Base).ofRow(rows[0]), context.columnSets(Version::Second).ofRow(rows[1]),
+            context.columnSets(Version::Third).ofRow(rows[2])};
 }
 
 }  // namespace
@@ -95,13 +95,15 @@ void mergeDefaultColumnSet(MergeContext& context)
 
 void mergeRowColumnSet(MergeContext& context, const std::array<int32_t, 3>& rows, int32_t resultRow)
 {
-    const ColumnSets sets = setsOfRows(context, rows);
+    const std::array<ColumnSet*, 3> rowSets = setsOfRows(context, rows);
     ITabraDocument& result = context.result();
     // Runs of rows use the same three sets: the set merged from them is looked up once a run.
     MergeContext::RecentColumnSets& recent = context.recentColumnSets();
-    const bool same = recent.merged && std::equal(sets.begin(), sets.end(), recent.sources.begin(),
-                                                  [](const auto& set, const auto& source) { return set.get() == source.get(); });
+    const bool same =
+        recent.merged && std::equal(rowSets.begin(), rowSets.end(), recent.sources.begin(),
+                                    [](const ColumnSet* set, const auto& source) { return set == source.get(); });
     if (!same) {
+        const ColumnSets sets{rowSets[0], rowSets[1], rowSets[2]};
         const ColumnSetKey key = keyOf(sets);
         core::ComPtr<ColumnSet> merged = context.findColumnSet(key);
         if (!merged) {

@@ -16,7 +16,8 @@ bool ColumnSetKeyLess::operator()(const ColumnSetKey& a, const ColumnSetKey& b) 
 
 MergeContext::MergeContext(core::ComPtr<ITabraDocument> result, core::ComPtr<ITabraDocument> base,
                            core::ComPtr<ITabraDocument> second, core::ComPtr<ITabraDocument> third)
-    : result_(std::move(result)), inputs_{std::move(base), std::move(second), std::move(third)}
+    : result_(std::move(result)), inputs_{std::move(base), std::move(second), std::move(third)},
+      columnSetWalks_{ColumnSetWalk(*inputs_[0]), ColumnSetWalk(*inputs_[1]), ColumnSetWalk(*inputs_[2])}
 {
     for (size_t i = 0; i < inputs_.size(); ++i)
         formatMaps_[i] = inputs_[i]->getFormatMapToDocument(result_.get(), inputs_[i]->hasSingleLanguage() ? 1 : 0);

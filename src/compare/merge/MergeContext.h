@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "compare/items/ColumnSetWalk.h"
 #include "compare/merge/CellLandings.h"
 #include "compare/tables/OpenTable.h"
 #include "core/Com.h"
@@ -56,6 +57,8 @@ public:
     IndexTable<int32_t>& rows(Version version) noexcept { return version == Version::Third ? thirdRows_ : secondRows_; }
     IndexTable<int32_t>& columns(Version version) noexcept { return version == Version::Third ? thirdColumns_ : secondColumns_; }
     CellLandings& cells(Version version) noexcept { return version == Version::Third ? thirdCells_ : secondCells_; }
+    // The column sets of an input's rows, for rows read in order.
+    ColumnSetWalk& columnSets(Version version) noexcept { return columnSetWalks_[index(version)]; }
 
     // The result row after the last one written.
     int32_t nextRow() const noexcept { return nextRow_; }
@@ -92,6 +95,7 @@ private:
 
     core::ComPtr<ITabraDocument> result_;
     std::array<core::ComPtr<ITabraDocument>, 3> inputs_;
+    std::array<ColumnSetWalk, 3> columnSetWalks_;
     std::array<std::vector<int32_t>, 3> formatMaps_;
     std::map<std::array<int32_t, 3>, int32_t> mergedFormats_;
     IndexTable<int32_t> thirdRows_;

@@ -231,7 +231,16 @@ RowBand mergeBands(MergeContext& context, const std::array<RowBand, 3>& bands)
                                                  list.fromThird(inThird);
                                          });
     const int32_t first = context.nextRow();
-    for (const auto& entry : entries) {
+    // The rows a few entries ahead are brought near while these are merged.
+    constexpr size_t kPrefetchAhead = 8;
+    for (size_t at = 0; at < entries.size(); ++at) {
+        if (at + kPrefetchAhead < entries.size()) {
+            const auto& ahead = entries[at + kPrefetchAhead];
+            if (ahead.source == MergeSource::Merged) base.prefetch(ahead.base);
+            if (ahead.source != MergeSource::ThirdVersion) second.prefetch(ahead.second);
+            if (ahead.source != MergeSource::SecondVersion) third.prefetch(ahead.third);
+        }
+        const auto& entry = entries[at];
         switch (entry.source) {
         case MergeSource::Merged: mergeRow(context, texts, {entry.base, entry.second, entry.third}); break;
         case MergeSource::ThirdVersion: copyRow(context, Version::Third, third.row(entry.third)); break;

@@ -22,7 +22,7 @@ ExcelStringTable::ExcelStringTable(uint64_t limit) : limit_(limit), slots_(kFirs
 
 int32_t ExcelStringTable::add(std::u16string_view text)
 {
-    const uint64_t hash = std::hash<std::u16string_view>{}(text);
+    const auto hash = static_cast<uint32_t>(std::hash<std::u16string_view>{}(text));
     const size_t mask = slots_.size() - 1;
     size_t at = hash & mask;
     for (;; at = (at + 1) & mask) {

@@ -33,11 +33,12 @@ public:
     const std::deque<std::u16string>& strings() const noexcept { return strings_; }
 
 private:
-    // A slot of the index: the string's position, or kEmptySlot, with its hash beside it so that
-    // a probe compares texts only when their hashes agree. A workbook adds hundreds of thousands
-    // of strings: open addressing keeps a lookup to one or two cache lines.
+    // A slot of the index: the string's position, or kEmptySlot, with the low half of its hash
+    // beside it so that a probe compares texts only when their hashes agree. A workbook adds
+    // hundreds of thousands of strings: open addressing keeps a lookup to one or two cache lines.
+    // The low half is also all that places a slot, as the index never reaches 2^32 slots.
     struct Slot {
-        uint64_t hash = 0;
+        uint32_t hash = 0;
         int32_t position = kEmptySlot;
     };
     static constexpr int32_t kEmptySlot = -1;

@@ -14,7 +14,7 @@ int32_t CellSpanMap::registerAreaCells(const CellSpan& given)
     if (span.top > span.bottom) std::swap(span.top, span.bottom);
     const auto number = core::narrow<int32_t>(spans_.size());
     spans_.push_back(span);
-    lastRow_.known = false;
+    lastRow_ = RowMemory();
     for (int64_t row = span.top; row <= span.bottom; ++row)
         cover(rows_[static_cast<int32_t>(row)], span.left, span.right, number);
     return number;
@@ -38,20 +38,20 @@ void CellSpanMap::cover(RowRuns& runs, int32_t first, int32_t last, int32_t span
     runs.emplace(first, Run{last, span});
 }
 
-const CellSpanMap::RowRuns* CellSpanMap::runsOf(int32_t row) const
+const CellSpanMap::RowRuns* CellSpanMap::runsOf(int32_t row, RowMemory& memory) const
 {
-    if (!lastRow_.known || lastRow_.row != row) {
+    if (!memory.known_ || memory.row_ != row) {
         const auto found = rows_.find(row);
-        lastRow_.runs = found == rows_.end() ? nullptr : &found->second;
-        lastRow_.row = row;
-        lastRow_.known = true;
+        memory.runs_ = found == rows_.end() ? nullptr : &found->second;
+        memory.row_ = row;
+        memory.known_ = true;
     }
-    return lastRow_.runs;
+    return memory.runs_;
 }
 
-int32_t CellSpanMap::lookup(int32_t row, int32_t column) const
+int32_t CellSpanMap::lookup(int32_t row, int32_t column, RowMemory& memory) const
 {
-    const RowRuns* runs = runsOf(row);
+    const RowRuns* runs = runsOf(row, memory);
     if (!runs) return kNoSpan;
     auto after = runs->upper_bound(column);
     if (after == runs->begin()) return kNoSpan;
@@ -63,7 +63,7 @@ void CellSpanMap::clear() noexcept
 {
     rows_.clear();
     spans_.clear();
-    lastRow_.known = false;
+    lastRow_ = RowMemory();
 }
 
 }  // namespace tabra

@@ -23,14 +23,39 @@ struct CellSpan {
 };
 
 class CellSpanMap {
+    struct Run;
+    using RowRuns = std::map<int32_t, Run>;
+
 public:
     static constexpr int32_t kNoSpan = -1;
+
+    // The runs of the row a reader asked about last: writers look up the cells of a row one after
+    // the other. A copy starts without it, as it points into a map's own rows; it holds while the
+    // map is not changed.
+    class RowMemory {
+    public:
+        RowMemory() = default;
+        RowMemory(const RowMemory&) noexcept {}
+        RowMemory& operator=(const RowMemory&) noexcept
+        {
+            known_ = false;
+            return *this;
+        }
+
+    private:
+        friend class CellSpanMap;
+        int32_t row_ = 0;
+        const RowRuns* runs_ = nullptr;
+        bool known_ = false;
+    };
 
     // Appends the span and maps every cell of its rectangle to it; returns its number. Bounds
     // given in either order are ordered first.
     int32_t registerAreaCells(const CellSpan& span);
-    // The number of the span the cell belongs to, or kNoSpan.
-    int32_t lookup(int32_t row, int32_t column) const;
+    // The number of the span the cell belongs to, or kNoSpan. The map remembers the row itself, so
+    // it is used by one thread at a time; threads that read it at once each give a memory of their own.
+    int32_t lookup(int32_t row, int32_t column) const { return lookup(row, column, lastRow_); }
+    int32_t lookup(int32_t row, int32_t column, RowMemory& memory) const;
     // Whether a span covers a cell of the row.
     bool coversRow(int32_t row) const { return rows_.contains(row); }
     const std::vector<CellSpan>& spans() const noexcept { return spans_; }
@@ -42,31 +67,16 @@ private:
         int32_t end = 0;
         int32_t span = kNoSpan;
     };
-    using RowRuns = std::map<int32_t, Run>;
 
     static void cover(RowRuns& runs, int32_t first, int32_t last, int32_t span);
 
-    // The runs of the row (null: none), remembered for the row asked about last: writers look up
-    // the cells of a row one after the other. A copy of the map starts without that memory, which
-    // points into the map's own rows. (So a map is used by one thread at a time.)
-    const RowRuns* runsOf(int32_t row) const;
-    struct LastRow {
-        int32_t row = 0;
-        const RowRuns* runs = nullptr;
-        bool known = false;
-        LastRow() = default;
-        LastRow(const LastRow&) noexcept {}
-        LastRow& operator=(const LastRow&) noexcept
-        {
-            known = false;
-            return *this;
-        }
-    };
+    // The runs of the row (null: none), remembered in the memory.
+    const RowRuns* runsOf(int32_t row, RowMemory& memory) const;
 
     // Runs rather than single cells: a span costs one entry per row, however wide it is.
     std::map<int32_t, RowRuns> rows_;
     std::vector<CellSpan> spans_;
-    mutable LastRow lastRow_;
+    mutable RowMemory lastRow_;
 };
 
 }  // namespace tabra

@@ -76,6 +76,19 @@ public:
             return TextView::latin1(bytes + kCharsOffset, static_cast<uint16_t>(length & ~kOneByteMark));
         return std::u16string_view(reinterpret_cast<const char16_t*>(bytes + kCharsOffset), length);
     }
+    // Whether two carved texts are equal: a text is carved in one byte per character exactly when
+    // all its characters allow it, so equal texts have the same length word and the same bytes.
+    static bool sameText(const void* block, const void* other) noexcept
+    {
+        const auto* bytes = static_cast<const unsigned char*>(block);
+        const auto* otherBytes = static_cast<const unsigned char*>(other);
+        uint16_t length = 0;
+        std::memcpy(&length, bytes + kLengthOffset, sizeof length);
+        if (std::memcmp(bytes + kLengthOffset, otherBytes + kLengthOffset, sizeof length) != 0) return false;
+        const size_t units = static_cast<uint16_t>(length & ~kOneByteMark);
+        return std::memcmp(bytes + kCharsOffset, otherBytes + kCharsOffset,
+                           (length & kOneByteMark) ? units : units * sizeof(char16_t)) == 0;
+    }
     static void retain(void* block) noexcept { count(block).fetch_add(1, std::memory_order_relaxed); }
     static void release(void* block) noexcept
     {
@@ -203,6 +216,8 @@ uint16_t InlineContent::textKey() const noexcept
 
 bool InlineContent::sameText(const InlineContent& other) const noexcept
 {
+    if (kind_ == Kind::CarvedText && other.kind_ == Kind::CarvedText)
+        return extra_ == other.extra_ && CarvedText::sameText(pointer(), other.pointer());
     return textKey() == other.textKey() && text() == other.text();
 }
 

@@ -21,8 +21,7 @@ SheetDocument::SheetDocument()
     : groups_(*this, sheetSets_), print_(*this, sheetSets_), geometry_(*this, print_), namedAreas_(*this, sheetSets_),
       merges_(*this, sheetSets_), pictures_(*this, formatStore_), languages_(*this), formatStore_(*this),
       templateOutput_(*this, sheetSets_, namedAreas_, settings_), distributedRows_(*this, rows_),
-      areaFormats_(*this, sheetSets_, formatStore_), drawings_(*this),
-      areaEdits_(*this, {sheetSets_, rows_, cellObjects_, merges_, namedAreas_, groups_, drawings_, print_.setup()}),
+      areaFormats_(*this, sheetSets_, formatStore_), drawings_(*this), areaEdits_(*this, areaEditParts()),
       changes_(*this)
 {
     settings_.instanceId = core::create_UUID();
@@ -55,6 +54,15 @@ SheetAreaCopies SheetDocument::areaCopies()
     return SheetAreaCopies(*this, {sheetSets_, rows_, namedAreas_, groups_, drawings_, areaFormats_,
                                    formatStore_.formats(), formatStore_.pools(), settings_});
 }
+
+AreaEditParts SheetDocument::areaEditParts()
+{
+    return {sheetSets_, rows_, cellObjects_, merges_, namedAreas_, groups_, drawings_, print_.setup()};
+}
+
+SheetAreaClearing SheetDocument::areaClearing() { return SheetAreaClearing(*this, areaEditParts()); }
+
+SheetCellSplits SheetDocument::cellSplits() { return SheetCellSplits(*this, areaEditParts()); }
 
 void* SheetDocument::findInterface(const IID& iid) noexcept
 {

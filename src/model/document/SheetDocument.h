@@ -8,9 +8,10 @@
 // after the operations it holds; the sections below name the file of each group.
 //
 // The document's state lives in part objects, each with its own header in the folder of its
-// concept (model/sheet, model/pool, model/settings, model/merge, model/drawing, model/table,
-// model/control, model/area, model/range, model/undo, and this folder for the document's own
-// parts), to which its operations forward. A new operation goes into the part it concerns; the
+// concept (model/sheet, model/group, model/merge, model/drawing, model/pool, model/areaformat,
+// model/settings, model/print, model/range, model/table, model/control, model/host, model/undo,
+// model/edit, model/template, and this folder for the document's own parts), to which its
+// operations forward. A new operation goes into the part it concerns; the
 // document keeps the interfaces in their table order.
 #include <cstdint>
 #include <functional>
@@ -42,8 +43,10 @@
 #include "model/edit/CellStoreHost.h"
 #include "model/edit/EmbeddedTablePlacements.h"
 #include "model/edit/RowColumnSets.h"
+#include "model/edit/SheetAreaClearing.h"
 #include "model/edit/SheetAreaCopies.h"
 #include "model/edit/SheetAreaEdits.h"
+#include "model/edit/SheetCellSplits.h"
 #include "model/format/FormatDefaults.h"
 #include "model/group/GroupHost.h"
 #include "model/group/SheetOutlineGroups.h"
@@ -692,14 +695,14 @@ public:
     bool unmergeCellAt(int32_t row, int32_t column) override { return merges_.unmergeCellAt(row, column); }
     void rebindMergedAreasToRows(const AreaRef& rows) override { merges_.refitToRows(rows); }
 
-    // ---- Clearing areas (model/edit/SheetAreaEdits.h) ------------------------------------------------
+    // ---- Clearing areas (model/edit/SheetAreaClearing.h) ---------------------------------------------
     void clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAreas) override
     {
-        areaEdits_.clearArea(area, mask, removeNamedAreas);
+        areaClearing().clearArea(area, mask, removeNamedAreas);
     }
     void clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& options) override
     {
-        areaEdits_.clearAreaWithOptions(area, options);
+        areaClearing().clearAreaWithOptions(area, options);
     }
 
     // ---- Print settings and view settings (SheetPrintSetup, PageGeometry) ----------------------
@@ -1387,8 +1390,8 @@ public:
     void writeChangesZEDO(IUnknown* serializer, xml2::IXmlWriter* writer, IUnknown* context, IUnknown* property) override;
     void readChangesZEDO(IUnknown* serializer, xml2::IXmlReader* reader, IUnknown* context) override;
 
-    // ---- Splitting cells (model/edit/SheetAreaEdits.h) -----------------------------------------------
-    void splitCells(const AreaRef& area, bool byRows) override { areaEdits_.splitCells(area, byRows); }
+    // ---- Splitting cells (model/edit/SheetCellSplits.h) ----------------------------------------------
+    void splitCells(const AreaRef& area, bool byRows) override { cellSplits().splitCells(area, byRows); }
 
     // The name a parameter cell holds as its plain text.
     static std::u16string parameterName(const ContentRecord& record) { return TemplateOutput::parameterName(record); }
@@ -1527,8 +1530,12 @@ private:
     void clearAllContent() override;
     IAttachedView* editView() override { return hostView(); }
     AreaEditHost* copyTargetOf(ITabraDocument* target) override;
-    // The copier of this document's areas into another, made for each copy: it holds references only.
+    // The copier of this document's areas into another, made for each copy, and the clearing of
+    // areas and splitting of cells, made for each edit: they hold references only.
     SheetAreaCopies areaCopies();
+    SheetAreaClearing areaClearing();
+    SheetCellSplits cellSplits();
+    AreaEditParts areaEditParts();
     // What the print setup and the page geometry ask of the document (model/print/PrintHost.h).
     ITabraDocument& printDocument() override { return *this; }
     IDocumentText& printText() override { return *this; }

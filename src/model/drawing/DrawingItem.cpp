@@ -1,19 +1,13 @@
 #include "model/drawing/DrawingItem.h"
 
-#include <array>
 #include <atomic>
 #include <utility>
 
 #include "core/Environment.h"
 #include "core/Exception.h"
-#include "core/ListStream.h"
 #include "core/Process.h"
 #include "model/area/NamedAreas.h"
-#include "model/drawing/EmbeddedObjectClasses.h"
-#include "model/drawing/ISelfRenderingObject.h"
 #include "model/interface/AttachedView.h"
-#include "model/interface/IChangeEventListener.h"
-#include "model/interface/IListStreamPersist.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
 
@@ -44,44 +38,7 @@ bool viewOffersControlHost(ITabraDocument* document)
     return view && view->getControlHost();
 }
 
-// A copy of a data source for another item: a clone, or its list-stream state read back into a
-// new object of its class; a source that offers neither is shared.
-core::ComPtr<IUnknown> copyDataSource(IUnknown* source)
-{
-    if (!source) return nullptr;
-    if (core::ComPtr<ICloneable> cloneable = core::query<ICloneable>(source)) {
-        if (core::ComPtr<IUnknown> copy = cloneable->clone()) return copy;
-    }
-    core::ComPtr<IListStreamPersist> persist = core::query<IListStreamPersist>(source);
-    core::ZOKA_Process* process = core::current_process();
-    if (!persist || !process) return core::ComPtr<IUnknown>(source);
-    core::ComPtr<IListStreamPersist> copy = process->createObject<IListStreamPersist>(persist->getPersistClassId());
-    if (!copy) return core::ComPtr<IUnknown>(source);
-    core::ListOutStream out;
-    persist->persistSave(out, false);
-    core::ListInStream in(out.take());
-    copy->loadFromListStream(in);
-    return core::query<IUnknown>(copy);
-}
-
 }  // namespace
-
-// Tells the item of its data source's change events; the item cuts the link before it goes.
-class DrawingItem::DataSourceListener : public core::ObjectRoot, public IChangeEventListener {
-public:
-    explicit DataSourceListener(DrawingItem* item) : item_(item) {}
-    void* findInterface(const IID& iid) noexcept override { return core::findIn<IChangeEventListener>(this, iid); }
-    void changed() override
-    {
-        if (!item_ || !item_->document_) return;
-        item_->document_->refreshViewsFromRow(-1);
-        item_->document_->recordChangeKind(1);
-    }
-    void cut() noexcept { item_ = nullptr; }
-
-private:
-    DrawingItem* item_;
-};
 
 HRESULT DrawingItem::creator(IUnknown* outer, const IID& iid, void** out) noexcept
 {
@@ -107,7 +64,7 @@ DrawingItem::DrawingItem() = default;
 
 DrawingItem::~DrawingItem()
 {
-    unadviseEvents();
+    dataSource_.unadviseEvents();
     extension_ = nullptr;
     extensionInner_.reset();
 }
@@ -139,7 +96,7 @@ void DrawingItem::setDocument(ITabraDocument* document)
 {
     document_ = document;
     if (extension_) extension_->setDocument(document);
-    setDataSource(core::ComPtr<IUnknown>(dataSource_).get());
+    setDataSource(core::ComPtr<IUnknown>(dataSource_.object()).get());
 }
 
 void DrawingItem::initControl(ITabraDocument* document, uint32_t controlType)
@@ -247,45 +204,15 @@ void DrawingItem::rebind(const RebindTable& table)
     for (const core::ComPtr<DrawingItem>& member : members_) member->rebind(table);
 }
 
-void DrawingItem::unadviseEvents() noexcept
-{
-    if (!listener_) return;
-    if (listenerPoint_) listenerPoint_->Unadvise(listenerCookie_);
-    listener_->cut();
-    listener_.reset();
-    listenerPoint_.reset();
-    listenerCookie_ = 0;
-}
-
 void DrawingItem::setDataSource(IUnknown* object)
 {
-    unadviseEvents();
-    dataSource_ = object;
-    if (object) {
-        listener_ = core::ComPtr<DataSourceListener>(new core::Object<DataSourceListener>(this));
-        core::ComPtr<IConnectionPointContainer> container = core::query<IConnectionPointContainer>(object);
-        core::ComPtr<IConnectionPoint> point;
-        if (container && succeeded(container->FindConnectionPoint(IChangeEventListener::iid, point.put())) && point) {
-            uint32_t cookie = 0;
-            if (succeeded(point->Advise(static_cast<IChangeEventListener*>(listener_.get()), &cookie))) {
-                listenerPoint_ = std::move(point);
-                listenerCookie_ = cookie;
-            }
-        }
-    }
+    dataSource_.set(object);
     if (extension_) extension_->setDataSource(object);
 }
 
 uint32_t DrawingItem::getScriptDrawingType() const
 {
-    if (type_ == kEmbeddedObjectDrawing) {
-        core::ComPtr<IListStreamPersist> persist = core::query<IListStreamPersist>(dataSource_.get());
-        if (!persist) return kObjectDrawing;
-        const GUID classId = persist->getPersistClassId();
-        for (const EmbeddedObjectClass& entry : kEmbeddedObjectClasses)
-            if (entry.classId == classId) return entry.scriptType;
-        return kObjectDrawing;
-    }
+    if (type_ == kEmbeddedObjectDrawing) return dataSource_.scriptType();
     if (type_ == kCommentDrawing) {
         core::IPlatformEnvironment* environment = getPlatformEnvironment();
         const bool textBefore = environment && environment->getCompatibilityVersion() < kCommentScriptTypeVersion;
@@ -294,19 +221,9 @@ uint32_t DrawingItem::getScriptDrawingType() const
     return type_;
 }
 
-bool DrawingItem::isSvgChart() const
-{
-    if (getScriptDrawingType() != kChartScriptType) return false;
-    core::ComPtr<IUnknown> chart;
-    return dataSource_ && succeeded(dataSource_->QueryInterface(kChartIid, chart.putVoid())) && chart;
-}
+bool DrawingItem::isSvgChart() const { return getScriptDrawingType() == kChartScriptType && dataSource_.offersChart(); }
 
-int32_t DrawingItem::getChartIndex() const
-{
-    if (!isSvgChart()) return -1;
-    const core::ComPtr<ISelfRenderingObject> chart = core::query<ISelfRenderingObject>(dataSource_.get());
-    return chart ? chart->getChartIndex() : -1;
-}
+int32_t DrawingItem::getChartIndex() const { return isSvgChart() ? dataSource_.chartIndex() : -1; }
 
 void DrawingItem::copyFieldsFrom(const DrawingItem& other)
 {
@@ -334,7 +251,7 @@ void DrawingItem::assignFrom(const DrawingItem& other)
     if (other.document_) setDocument(other.document_);
     if (type_ == kObjectDrawing || type_ == kEmbeddedObjectDrawing) {
         setDataSource(nullptr);
-        setDataSource(copyDataSource(other.dataSource_.get()).get());
+        setDataSource(other.dataSource_.copy().get());
     }
     if (type_ == kGroupDrawing) {
         Members members;
@@ -364,7 +281,7 @@ core::ComPtr<DrawingItem> DrawingItem::cloneItem() const
     copy->id_ = id_;
     copy->document_ = document_;
     for (const core::ComPtr<DrawingItem>& member : members_) copy->members_.push_back(member->cloneItem());
-    copy->setDataSource(dataSource_.get());
+    copy->setDataSource(dataSource_.object().get());
     if (copy->extension_ && extension_) copy->extension_->assignFrom(*extension_);
     return copy;
 }

@@ -7,17 +7,18 @@
 // The class is registered with a creator that makes the plain form, or with an outer object the
 // aggregated form (EmbeddedTableItem). Drawing items answer the drawing interface, the clone
 // interface and the note-object interface; DrawingItem::from gives the item behind any of them.
+// The data source and its event link are DrawingDataSource's, the persistent forms
+// DrawingItemStream's.
 #include <cstdint>
 #include <deque>
 #include <vector>
 
 #include "core/Com.h"
-#include "core/ConnectionPoint.h"
-#include "core/Font.h"
 #include "core/Geometry.h"
 #include "core/LocalWString.h"
 #include "model/content/ContentRecord.h"
 #include "model/content/NoteObject.h"
+#include "model/drawing/DrawingDataSource.h"
 #include "model/interface/CellArea.h"
 #include "model/interface/ICloneable.h"
 #include "model/interface/IDrawingItem.h"
@@ -25,8 +26,6 @@
 namespace tabra {
 
 class DrawingItem;
-class LegacyFormatDocument;
-struct IStreamContext;
 struct ITabraDocument;
 
 // The extension another component aggregates into every drawing item: the first class
@@ -89,8 +88,6 @@ public:
     static constexpr GUID kClassId = kDrawingItemClassId;
     // Groups read from a stream nest at most this deep.
     static constexpr int kMaxGroupDepth = 64;
-    // The largest picture an embedded file of the earliest streams may hold.
-    static constexpr uint64_t kMaxEmbeddedPictureBytes = uint64_t{256} << 20;
     // Flags of collectChildren.
     static constexpr uint32_t kCollectGroups = 1;
     static constexpr uint32_t kCollectRecursive = 2;
@@ -197,9 +194,7 @@ public:
     // The embedded object of an object drawing: stored (counted), linked to its change events
     // when it has a connection point for them, and handed to the extension.
     void setDataSource(IUnknown* object);
-    core::ComPtr<IUnknown> getDataSource() const { return dataSource_; }
-    // Cuts the event link to the data source.
-    void unadviseEvents() noexcept;
+    core::ComPtr<IUnknown> getDataSource() const { return dataSource_.object(); }
     // Type 10 by the class of the data source (100 to 104, else 4); a comment 3 before
     // compatibility version 80314, else 6; any other type itself.
     uint32_t getScriptDrawingType() const;
@@ -223,31 +218,10 @@ public:
     // A comment drawing without document (INoteObject).
     void initializeNote() override;
 
-    // ---- Persistent forms (model/drawing/DrawingItemStream.cpp) ---------------------
-
-    // Begin of list, the content record, the type (int), the anchor (eight longs), the id (u32),
-    // the type's own part (a picture's stream id and size mode; a group's member count and
-    // members; a control's type; an object's data-source class and state), auto-size, end.
-    void writeListStream(IStreamContext& context) const;
-    // Reads the form of the stream's version. An unknown type, groups nested deeper than
-    // kMaxGroupDepth, a data-source class the component does not create from streams, or any
-    // other fault raises core::ListStreamException and leaves the item as it was.
-    void readListStream(IStreamContext& context);
-    // Checks the pool references read from a stream, here and in every member, against the
-    // rebuilt pools: the format index below formatCount, a picture id at most pictureCount.
-    // Raises core::ListStreamException at byte offset at.
-    void checkStreamIndexes(uint64_t formatCount, uint64_t pictureCount, uint64_t at) const;
-    // The legacy native form: nothing for a comment; otherwise the content in the legacy cell
-    // form, the type (u32), the anchor (eight i32), the id (u32), then the extension's part.
-    void writeLegacy(core::IByteStream& out, LegacyFormatDocument& document) const;
-    // Reads that form (the content's format pooled, its text set); an unknown type or a stream
-    // that ends early raises core::FileException (wrong format).
-    void readLegacy(core::IByteStream& in, LegacyFormatDocument& document, const core::Font& defaultFont);
-
 private:
-    class DataSourceListener;
+    // The persistent forms take over what they read whole, after the last read succeeded.
+    friend class DrawingItemStream;
 
-    void readListStream(IStreamContext& context, int depth);
     void copyFieldsFrom(const DrawingItem& other);
     static void noteIdentityChange() noexcept;
 
@@ -266,10 +240,7 @@ private:
     bool autoSize_ = false;
     uint64_t userData_ = 0;
     uint64_t zOrder_ = 0;
-    core::ComPtr<IUnknown> dataSource_;
-    core::ComPtr<DataSourceListener> listener_;
-    core::ComPtr<IConnectionPoint> listenerPoint_;
-    uint32_t listenerCookie_ = 0;
+    DrawingDataSource dataSource_{*this};
     // The aggregated extension: its inner IUnknown, and its interface without a count of its own.
     core::ComPtr<IUnknown> extensionInner_;
     IDrawingExtension* extension_ = nullptr;

@@ -1,4 +1,5 @@
-// The list-stream and legacy forms of a drawing item (declared with DrawingItem).
+#include "model/drawing/DrawingItemStream.h"
+
 #include <array>
 #include <limits>
 
@@ -9,9 +10,9 @@
 #include "core/String.h"
 #include "model/content/ContentRecordStreamChecks.h"
 #include "model/content/LegacyCellFormat.h"
+#include "model/drawing/DrawingDataSource.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatStream.h"
-#include "model/interface/IListStreamPersist.h"
 #include "model/stream/LegacyStrings.h"
 #include "model/stream/StreamContext.h"
 
@@ -28,7 +29,6 @@ constexpr FormatVersion kZeroBasedPictureIdsBefore{1, 0, 31};
 constexpr FormatVersion kPictureSizeModeFrom{1, 0, 10};
 constexpr FormatVersion kLongAnchorBefore{1, 0, 24};
 constexpr FormatVersion kAutoSizeFrom{8, 1, 0};
-constexpr FormatVersion kDataSourceFileVersion{8, 1, 7};
 constexpr int kAnchorItems = 8;
 constexpr int kDroppedAnchorItems = 4;
 
@@ -64,78 +64,45 @@ uint64_t readInlinePicture(IStreamContext& context, const FormatVersion& version
     core::Y4Picture picture;
     if (version == kEmbeddedPictureFileVersion) {
         core::ComPtr<core::IByteStream> file = context.nextEmbeddedFile();
-        picture = core::Y4Picture::fromBytes(core::read_all(*file, DrawingItem::kMaxEmbeddedPictureBytes));
+        picture = core::Y4Picture::fromBytes(core::read_all(*file, DrawingItemStream::kMaxEmbeddedPictureBytes));
     } else {
         core::from_stream(context.listIn(), picture);
     }
     return context.document().addPictureFromStream(picture);
 }
 
-// The data source: a class the component creates from streams, reading its own state.
-core::ComPtr<IUnknown> readDataSource(IStreamContext& context, const FormatVersion& version)
-{
-    core::ListInStream& in = context.listIn();
-    const uint64_t at = in.offset();
-    const GUID classId = in.getGUID();
-    if (classId == core::kUUIDNull) return nullptr;
-    if (!isAllowedControlStateClass(classId))
-        core::throw_list_stream_error(u"drawing data source of class " + core::to_string(classId) + u" may not be created from a stream", at);
-    in.getBeginOfList();
-    core::ZOKA_Process* process = core::current_process();
-    core::ComPtr<IListStreamPersist> source;
-    if (process) source = process->createObject<IListStreamPersist>(classId);
-    if (source) {
-        source->loadFromListStream(in);
-        if (version == kDataSourceFileVersion && in.getBool()) context.nextEmbeddedFile();
-    }
-    in.skipListContent();
-    in.getEndOfList();
-    return core::query<IUnknown>(source);
-}
-
 }  // namespace
 
-void DrawingItem::writeListStream(IStreamContext& context) const
+void DrawingItemStream::writeListStream(IStreamContext& context, const DrawingItem& item)
 {
     core::ListOutStream& out = context.listOut();
     out.putBeginOfList();
-    ContentRecord::writeListStream(context, content_);
-    out.putInt(static_cast<int32_t>(type_));
-    writeAnchor(out, getAnchor());
-    out.putUInt(id_);
-    switch (type_) {
+    ContentRecord::writeListStream(context, item.getContent());
+    out.putInt(static_cast<int32_t>(item.getDrawingType()));
+    writeAnchor(out, item.getAnchor());
+    out.putUInt(item.getId());
+    switch (item.getDrawingType()) {
     case kPictureDrawing:
-        out.putUInt64(context.pictureId(pictureId_));
-        out.putInt(static_cast<int32_t>(pictureSizeMode_));
+        out.putUInt64(context.pictureId(item.getPictureId()));
+        out.putInt(static_cast<int32_t>(item.getPictureSizeMode()));
         break;
     case kGroupDrawing:
-        out.putUInt64(members_.size());
-        for (const core::ComPtr<DrawingItem>& member : members_) member->writeListStream(context);
+        out.putUInt64(item.getChildren().size());
+        for (const core::ComPtr<DrawingItem>& member : item.getChildren()) writeListStream(context, *member);
         break;
-    case kControlDrawing:
-        out.putUInt(controlType_);
-        break;
+    case kControlDrawing: out.putUInt(item.getViewKey()); break;
     case kObjectDrawing:
-    case kEmbeddedObjectDrawing: {
-        core::ComPtr<IListStreamPersist> persist = core::query<IListStreamPersist>(dataSource_.get());
-        out.putGUID(persist ? persist->getPersistClassId() : core::kUUIDNull);
-        if (persist) {
-            out.putBeginOfList();
-            persist->persistSave(out, context.isForView());
-            out.putEndOfList();
-        }
-        break;
-    }
+    case kEmbeddedObjectDrawing: item.dataSource_.writeListStream(context); break;
     default:
         break;
     }
-    out.putBool(autoSize_);
+    out.putBool(item.getAutoSize());
     out.putEndOfList();
 }
 
-void DrawingItem::readListStream(IStreamContext& context) { readListStream(context, 0); }
+void DrawingItemStream::readListStream(IStreamContext& context, DrawingItem& item) { readListStream(context, item, 0); }
 
-void DrawingItem::readListStream(IStreamContext& context, int depth)
+void DrawingItemStream::readListStream(IStreamContext& context, DrawingItem& item, int depth)
 {
     core::ListInStream& in = context.listIn();
     const FormatVersion version = context.document().getFormatVersion();
@@ -153,10 +120,10 @@ void DrawingItem::readListStream(IStreamContext& context, int depth)
         for (int i = 0; i < kDroppedAnchorItems; ++i) in.getLong();
     const uint32_t id = in.getUInt();
 
-    uint64_t pictureId = pictureId_;
-    uint32_t pictureSizeMode = pictureSizeMode_;
-    uint32_t controlType = controlType_;
-    Members members;
+    uint64_t pictureId = item.getPictureId();
+    uint32_t pictureSizeMode = item.getPictureSizeMode();
+    uint32_t controlType = item.getViewKey();
+    DrawingItem::Members members;
     core::ComPtr<IUnknown> dataSource;
     switch (type) {
     case kPictureDrawing:
@@ -173,14 +140,15 @@ void DrawingItem::readListStream(IStreamContext& context, int depth)
         if (version >= kPictureSizeModeFrom) pictureSizeMode = in.getUInt();
         break;
     case kGroupDrawing: {
-        if (depth >= kMaxGroupDepth)
-            core::throw_list_stream_error(u"drawing groups nested deeper than " + core::string_ito(kMaxGroupDepth), in.offset());
+        if (depth >= DrawingItem::kMaxGroupDepth)
+            core::throw_list_stream_error(
+                u"drawing groups nested deeper than " + core::string_ito(DrawingItem::kMaxGroupDepth), in.offset());
         const int32_t count = in.getInt();
         // Every member takes items of the stream, so a hostile count ends at the stream's end.
         for (int32_t i = 0; i < count; ++i) {
-            core::ComPtr<DrawingItem> member = create();
-            member->setDocument(document_);
-            member->readListStream(context, depth + 1);
+            core::ComPtr<DrawingItem> member = DrawingItem::create();
+            member->setDocument(item.getDocument());
+            readListStream(context, *member, depth + 1);
             members.push_back(std::move(member));
         }
         break;
@@ -189,56 +157,59 @@ void DrawingItem::readListStream(IStreamContext& context, int depth)
         controlType = in.getUInt();
         break;
     case kObjectDrawing:
-    case kEmbeddedObjectDrawing:
-        dataSource = readDataSource(context, version);
-        break;
+    case kEmbeddedObjectDrawing: dataSource = DrawingDataSource::readListStream(context, version); break;
     default:
         break;
     }
-    bool autoSize = autoSize_;
+    bool autoSize = item.getAutoSize();
     if (version >= kAutoSizeFrom) autoSize = in.getBool();
     if (framed) {
         if (version >= kListFramedFrom) in.skipListContent();
         in.getEndOfList();
     }
 
-    content_ = std::move(content);
-    type_ = static_cast<uint32_t>(type);
-    controlType_ = controlType;
-    setAnchor(anchor);
-    setId(id);
-    pictureId_ = pictureId;
-    pictureSizeMode_ = pictureSizeMode;
-    if (type_ == kGroupDrawing) members_ = std::move(members);
-    noteIdentityChange();
-    if (hasDataSourcePart(type_)) setDataSource(dataSource.get());
-    autoSize_ = autoSize;
+    item.getContent() = std::move(content);
+    item.type_ = static_cast<uint32_t>(type);
+    item.controlType_ = controlType;
+    item.setAnchor(anchor);
+    item.setId(id);
+    item.setPictureId(pictureId);
+    item.setPictureSizeMode(pictureSizeMode);
+    if (item.type_ == kGroupDrawing) item.members_ = std::move(members);
+    item.noteIdentityChange();
+    if (hasDataSourcePart(item.type_)) item.setDataSource(dataSource.get());
+    item.setAutoSize(autoSize);
 }
 
-void DrawingItem::checkStreamIndexes(uint64_t formatCount, uint64_t pictureCount, uint64_t at) const
+void DrawingItemStream::checkStreamIndexes(const DrawingItem& item, uint64_t formatCount, uint64_t pictureCount,
+                                           uint64_t at)
 {
-    checkFormatIndex(content_, formatCount, at);
-    if (type_ == kPictureDrawing && pictureId_ != 0) checkStreamIndex(pictureId_ - 1, pictureCount, u"picture", at);
-    for (const core::ComPtr<DrawingItem>& member : members_) member->checkStreamIndexes(formatCount, pictureCount, at);
+    checkFormatIndex(item.getContent(), formatCount, at);
+    if (item.getDrawingType() == kPictureDrawing && item.getPictureId() != 0)
+        checkStreamIndex(item.getPictureId() - 1, pictureCount, u"picture", at);
+    for (const core::ComPtr<DrawingItem>& member : item.getChildren())
+        checkStreamIndexes(*member, formatCount, pictureCount, at);
 }
 
-void DrawingItem::writeLegacy(core::IByteStream& out, LegacyFormatDocument& document) const
+void DrawingItemStream::writeLegacy(core::IByteStream& out, LegacyFormatDocument& document, const DrawingItem& item)
 {
-    if (type_ == kCommentDrawing) return;
-    writeLegacyCell(out, document, content_, true);
-    writeLegacyU32(out, type_);
-    const CellArea anchor = getAnchor();
+    if (item.getDrawingType() == kCommentDrawing) return;
+    writeLegacyCell(out, document, item.getContent(), true);
+    writeLegacyU32(out, item.getDrawingType());
+    const CellArea anchor = item.getAnchor();
     for (const CellCorner* corner : {&anchor.first, &anchor.second}) {
         writeLegacyI32(out, corner->column);
         writeLegacyI32(out, corner->row);
         writeLegacyI32(out, corner->columnOffset);
         writeLegacyI32(out, corner->rowOffset);
     }
-    writeLegacyU32(out, id_);
-    if (extension_) extension_->writeLegacy(out, document_, type_, pictureId_);
+    writeLegacyU32(out, item.getId());
+    if (IDrawingExtension* extension = item.getExtension())
+        extension->writeLegacy(out, item.getDocument(), item.getDrawingType(), item.getPictureId());
 }
 
-void DrawingItem::readLegacy(core::IByteStream& in, LegacyFormatDocument& document, const core::Font& defaultFont)
+void DrawingItemStream::readLegacy(core::IByteStream& in, LegacyFormatDocument& document, DrawingItem& item,
+                                   const core::Font& defaultFont)
 {
     ContentRecord content;
     readLegacyCell(in, document, content, defaultFont, true);
@@ -250,11 +221,12 @@ void DrawingItem::readLegacy(core::IByteStream& in, LegacyFormatDocument& docume
     for (int32_t& field : fields) field = static_cast<int32_t>(readLegacyU32(in, "drawing anchor"));
     const uint32_t id = readLegacyU32(in, "drawing id");
 
-    content_ = std::move(content);
-    type_ = type;
-    setAnchor(CellArea{{fields[0], fields[1], fields[2], fields[3]}, {fields[4], fields[5], fields[6], fields[7]}});
-    setId(id);
-    if (extension_) extension_->readLegacy(in, document_, type_, pictureId_);
+    item.getContent() = std::move(content);
+    item.type_ = type;
+    item.setAnchor(
+        CellArea{{fields[0], fields[1], fields[2], fields[3]}, {fields[4], fields[5], fields[6], fields[7]}});
+    item.setId(id);
+    if (item.extension_) item.extension_->readLegacy(in, item.document_, item.type_, item.pictureId_);
 }
 
 }  // namespace tabra

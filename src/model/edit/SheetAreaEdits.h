@@ -1,10 +1,11 @@
 #pragma once
-// The edits of a document's areas: inserting and deleting areas (with everything that refers to
-// cells by coordinates following), splitting cells and clearing areas.
+// The insertion and deletion of a document's areas, with everything that refers to cells by
+// coordinates following, and the blocks of the vertical and horizontal operations.
 //
 // It owns no state of its own: it works on the document's parts (the column sets, rows, cell
 // objects, merges, named areas, groups, drawings and print setup), given at construction, and
-// reaches the document through its AreaEditHost. Copies into another document are SheetAreaCopies'.
+// reaches the document through its AreaEditHost. Clearing areas is SheetAreaClearing's, splitting
+// cells SheetCellSplits' and copies into another document SheetAreaCopies'.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,9 +14,9 @@
 #include "core/Com.h"
 #include "core/Geometry.h"
 #include "model/area/AreaRef.h"
-#include "model/area/PutAreaOptions.h"
 #include "model/drawing/PlacedDrawings.h"
 #include "model/edit/AreaEditHost.h"
+#include "model/edit/AreaEditParts.h"
 #include "model/edit/AreaShiftPlan.h"
 #include "model/group/SheetOutlineGroups.h"
 #include "model/interface/ITabraDocument.h"
@@ -27,18 +28,6 @@
 #include "model/sheet/SheetColumnSets.h"
 
 namespace tabra {
-
-// The parts of the document the edits change.
-struct AreaEditParts {
-    SheetColumnSets& sets;
-    RowStorage& rows;
-    CellObjectMap& cellObjects;
-    SheetMerges& merges;
-    SheetNamedAreas& namedAreas;
-    SheetOutlineGroups& groups;
-    PlacedDrawings& drawings;
-    PrintSetup& printSetup;
-};
 
 class SheetAreaEdits {
 public:
@@ -83,22 +72,10 @@ public:
     // columns directly right of them.
     AreaRef blockForHorizontalShift(const AreaRef& area, bool atArea);
 
-    // ---- Splitting cells -----------------------------------------------------------------------
-    void splitCells(const AreaRef& area, bool byRows);
-
-    // ---- Clearing areas ------------------------------------------------------------------------
-    // The full mask removes the area's rows, column entries and cells (the whole document is
-    // reset); any other mask removes the selected format and content properties.
-    void clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAreas);
-    // Also removes the drawings in the area when the options say so; controls stay.
-    void clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& options);
-
 private:
     ITabraDocument& doc() { return host_.editDocument(); }
     int32_t usedRows() { return doc().getUsedRowCount(); }
     ColumnSet& setOrDefault(ColumnSet* set) noexcept { return sheetSets_.orDefault(set); }
-    void recordMergeAdded(const MergeEntry& entry);
-    void recordMergeRemoved(const MergeEntry& entry);
 
     // One insertion or deletion: the plan and its steps.
     AreaShiftPlan planShift(const AreaRef& area, bool vertical, bool insertion);
@@ -107,6 +84,9 @@ private:
     // before the end of the rows after it.
     std::optional<int32_t> lastMovedRow(const AreaRef& area, const core::Rect& block, const core::Rect& after);
     void checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom);
+    // The rightmost column at or after the plan's first that a horizontal shift moves (a column
+    // entry, a cell or a cell object), -1 for none.
+    int64_t lastMovedColumn(const AreaShiftPlan& plan);
     // Makes the plan's records (when an undo step records), then its changes.
     void runShift(AreaShiftPlan& plan);
     void planCellShift(AreaShiftPlan& plan, int32_t formatFrom);
@@ -140,35 +120,6 @@ private:
     void planRepeatedLinesShift(AreaShiftPlan& plan);
     void planGroupShift(AreaShiftPlan& plan);
     void planPageBreakShift(AreaShiftPlan& plan);
-
-    // Clearing areas: the steps of the full mask (the area's rows, column entries and cells
-    // removed) and of any other (the selected properties removed from the rows and column entries,
-    // then from the cells), the cell rows an area reaches, and the pool index of the indexed format
-    // without the selected properties.
-    struct ClearedArea;
-    std::vector<int32_t> clearedCellRows(const ClearedArea& area);
-    void removeAreaContent(const ClearedArea& area);
-    int32_t withoutProperties(uint64_t index, uint64_t formatMask);
-    void removeLineFormatProperties(const ClearedArea& area, uint64_t formatMask);
-    void removeCellProperties(const ClearedArea& area, uint64_t formatMask, uint32_t contentMask);
-
-    // Splits row `row` over columns column .. column + count - 1 (byRows), else column `column`
-    // over rows row .. row + count - 1.
-    void splitLine(int32_t row, int32_t column, bool byRows, int32_t count);
-    // Its steps: the line and its sizes, the runs of cells joined to their new neighbours, the
-    // whole-line merge holding the line, and what grows over the new line: merges, named areas and
-    // drawings; the line's size shared between the two lines.
-    struct SplitLine;
-    struct SplitLineSizes;
-    struct JoinRun;
-    bool inLineSet(const SplitLine& split, const MergeEntry& entry);
-    SplitLineSizes measureSplitLine(const SplitLine& split);
-    std::vector<JoinRun> findJoinRuns(const SplitLine& split);
-    std::optional<MergeEntry> findHoldingMerge(const SplitLine& split);
-    void growMergesOverNewLine(const SplitLine& split, const std::optional<MergeEntry>& held);
-    void growNamedAreasOverNewLine(const SplitLine& split);
-    void growDrawingsOverNewLine(const SplitLine& split);
-    void shareLineSize(const SplitLine& split, const SplitLineSizes& sizes);
 
     AreaEditHost& host_;
     SheetColumnSets& sheetSets_;

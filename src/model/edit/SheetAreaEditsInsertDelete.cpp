@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "model/area/AreaAlgebra.h"
 #include "model/area/AreaShift.h"
+#include "model/common/Saturate.h"
 #include "model/content/FormatPairView.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/edit/SheetAreaEdits.h"
@@ -299,9 +301,12 @@ void SheetAreaEdits::insertArea(const AreaRef& area, bool vertical, bool adjustD
     planCellShift(plan, formatFrom);
     if (adjustDependents) planNamedAreaShift(plan);
     if (formatFrom != 0) plan.change([this, &plan, formatFrom] { formatNewLines(plan, formatFrom); });
+    // Moved drawings, merges and named areas may end on the last index: the count stops there.
     const int64_t widest = std::max(plan.widestMovedColumn, plan.merges.widestMovedColumn);
     if (plan.isRectangle() && widest >= 0)
-        plan.change([this, &plan, widest] { host_.ensureColumnCount(*plan.set, static_cast<int32_t>(widest + 1)); });
+        plan.change([this, &plan, widest] {
+            host_.ensureColumnCount(*plan.set, saturatingAdd(core::narrow<int32_t>(widest), 1));
+        });
     runShift(plan);
 }
 
@@ -345,7 +350,8 @@ void SheetAreaEdits::checkInsertion(const AreaShiftPlan& plan, int32_t formatFro
         if (lastRow >= plan.first && lastRow + plan.n > kMaxCellRow)
             throw core::IllegalArgumentException(u"area", u"tabra", u"SheetDocument::insertArea",
                                                  u"the inserted rows would push rows past the last row of the sheet");
-    } else if (int64_t{plan.set->getColumnCount()} + plan.n > int64_t{kMaxCellColumn} + 1) {
+    } else if (int64_t{plan.set->getColumnCount()} + plan.n > int64_t{kMaxCellColumn} + 1 ||
+               lastMovedColumn(plan) + plan.n > kMaxCellColumn) {
         throw core::IllegalArgumentException(
             u"area", u"tabra", u"SheetDocument::insertArea",
             u"the inserted columns would push columns past the last column of the sheet");
@@ -356,6 +362,27 @@ void SheetAreaEdits::checkInsertion(const AreaShiftPlan& plan, int32_t formatFro
         return;
     }
     checkLinesPerEdit(plan.n, plan.vertical ? u"rows" : u"columns");
+}
+
+int64_t SheetAreaEdits::lastMovedColumn(const AreaShiftPlan& plan)
+{
+    // A column count lowered below the cells leaves cells and entries past it: they move too.
+    ColumnSet& set = *plan.set;
+    int64_t last = -1;
+    if (plan.isColumns() && set.size() != 0) last = std::prev(set.end())->first;
+    const int64_t rowFirst = plan.isColumns() ? 0 : plan.block.top;
+    const int64_t rowEnd = plan.isColumns() ? INT64_MAX : plan.block.bottom;
+    const auto moves = [&](int32_t row) {
+        return row >= rowFirst && row < rowEnd && doc().getColumnSetOfRow(row).get() == &set;
+    };
+    // Only the band's rows: a rectangle's insertion stays in step with its own height.
+    const RowMap& rowMap = rows_.rowMap();
+    for (auto it = rowMap.lower_bound(core::narrow<int32_t>(rowFirst)); it != rowMap.end() && it->first < rowEnd; ++it)
+        if (it->second.cells && !it->second.cells->empty() && moves(it->first))
+            last = std::max<int64_t>(last, it->second.cells->records().back().column);
+    for (const auto& [position, object] : cellObjects_)
+        if (moves(position.row)) last = std::max<int64_t>(last, position.column);
+    return last < plan.first ? -1 : last;
 }
 
 // ---- Cells --------------------------------------------------------------------------------
@@ -472,6 +499,7 @@ void SheetAreaEdits::shiftCellsForInsert(AreaShiftPlan& plan)
         std::vector<int32_t> setRows = keysFrom(sheetSets_.rowMap(), plan.first);
         std::reverse(setRows.begin(), setRows.end());
         moveRowColumnSets(setRows, n);
+        // A count still: checkInsertion keeps the last used row plus n within the sheet's rows.
         host_.setShiftedRowCount(static_cast<int32_t>(usedRows() + n));
         return;
     }
@@ -484,6 +512,8 @@ void SheetAreaEdits::shiftCellsForInsert(AreaShiftPlan& plan)
             doc().removeColumnEntry(&set, it->first);
             *doc().getOrAddColumnEntry(&set, static_cast<int32_t>(it->first + n)) = static_cast<int64_t>(it->second);
         }
+        // A count still: checkInsertion bounds count + n, and the drawings moved before may raise
+        // the count only within the edit limit.
         host_.resizeColumnSet(set, static_cast<int32_t>(count + n));
     }
     if (plan.isRectangle() && plan.vertical) {
@@ -532,6 +562,7 @@ void SheetAreaEdits::shiftCellsForInsert(AreaShiftPlan& plan)
         [&](const CellPosition& p) {
             return CellPosition{static_cast<int32_t>(p.column + n), p.row};
         });
+    // The moved cells stay within the sheet's columns (checkInsertion), so one more is a count.
     if (plan.isRectangle() && widest >= 0) host_.ensureColumnCount(set, static_cast<int32_t>(widest + 1));
 }
 

@@ -11,6 +11,7 @@
 #include "core/TypeDomain.h"
 #include "model/area/NamedAreas.h"
 #include "model/document/SheetDocument.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/interface/AttachedView.h"
 #include "model/interface/ITabraDocumentHandle.h"
 #include "model/merge/MergedAreaLists.h"
@@ -128,7 +129,7 @@ void DocumentListWriter::writeDrawings()
     const auto written = [](const core::ComPtr<DrawingItem>& d) { return d->getDrawingType() != kControlDrawing; };
     out_.putUInt64(static_cast<uint64_t>(std::count_if(drawings.list().begin(), drawings.list().end(), written)));
     for (const core::ComPtr<DrawingItem>& drawing : drawings.list())
-        if (written(drawing)) drawing->writeListStream(context_);
+        if (written(drawing)) DrawingItemStream::writeListStream(context_, *drawing);
 }
 
 void DocumentListWriter::writeGroups()

@@ -6,6 +6,7 @@
 #include "core/ListStream.h"
 #include "core/Narrow.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/merge/MergedAreaLists.h"
 #include "model/pool/PictureHolder.h"
@@ -62,7 +63,7 @@ void DocumentPartStream::save(const RefPtr<ListOutputStorage>& storage)
     out.putUInt64(static_cast<uint64_t>(
         std::count_if(drawings.begin(), drawings.end(), [&](const auto& d) { return !isControl(d); })));
     for (const core::ComPtr<DrawingItem>& drawing : drawings)
-        if (!isControl(drawing)) drawing->writeListStream(*context);
+        if (!isControl(drawing)) DrawingItemStream::writeListStream(*context, *drawing);
 
     const GroupTree& rowGroups = document.getRowGroups();
     out.putUInt64(rowGroups.size());
@@ -104,7 +105,7 @@ void DocumentPartStream::load(const RefPtr<ListInputStorage>& storage)
         for (int32_t n = getStreamCount(in, "drawing"); n > 0; --n) {
             core::ComPtr<DrawingItem> drawing = DrawingItem::create();
             drawing->setDocument(&document);
-            drawing->readListStream(*context);
+            DrawingItemStream::readListStream(*context, *drawing);
             part.drawings.push_back(std::move(drawing));
         }
         for (int32_t n = getStreamCount(in, "row group"); n > 0; --n) {

@@ -11,6 +11,7 @@
 #include "model/common/TabraException.h"
 #include "model/content/LegacyCellFormat.h"
 #include "model/document/SheetDocument.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/settings/PageBreak.h"
 #include "model/sheet/GroupNode.h"
 #include "model/sheet/GroupTree.h"
@@ -278,7 +279,7 @@ void LegacySectionsWriter::writeDrawings(uint32_t picturePolicy)
         drawings.push_back(drawing.get());
     }
     writeCount(out_, static_cast<uint32_t>(drawings.size()));
-    for (DrawingItem* drawing : drawings) drawing->writeLegacy(out_, d);
+    for (DrawingItem* drawing : drawings) DrawingItemStream::writeLegacy(out_, d, *drawing);
 }
 
 void LegacySectionsWriter::writeMerges()
@@ -407,7 +408,7 @@ void LegacySectionsReader::readDrawings()
 {
     for (uint32_t count = readCountWithin(in_, kDrawingBytes, "drawings"); count > 0; --count) {
         const core::ComPtr<DrawingItem> drawing = DrawingItem::create();
-        drawing->readLegacy(in_, document_, documentFont_);
+        DrawingItemStream::readLegacy(in_, document_, *drawing, documentFont_);
         document_.attachDrawing(drawing.get());
     }
 }

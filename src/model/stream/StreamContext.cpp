@@ -5,7 +5,7 @@
 #include "core/Exception.h"
 #include "core/Process.h"
 #include "core/String.h"
-#include "model/drawing/DrawingItem.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IListStreamPersist.h"
 
@@ -208,13 +208,13 @@ void StreamContext::nestNote(Record record)
 void StreamContext::writeNoteObject(INoteObject& note)
 {
     core::ComPtr<DrawingItem> item = drawingOf(note);
-    nestNote([&] { item->writeListStream(*this); });
+    nestNote([&] { DrawingItemStream::writeListStream(*this, *item); });
 }
 
 void StreamContext::readNoteObject(INoteObject& note)
 {
     core::ComPtr<DrawingItem> item = drawingOf(note);
-    nestNote([&] { item->readListStream(*this); });
+    nestNote([&] { DrawingItemStream::readListStream(*this, *item); });
 }
 
 core::ComPtr<IUnknown> StreamContext::createStreamObject(const GUID& classId, core::ListInStream& state)

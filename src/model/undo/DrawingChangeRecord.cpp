@@ -7,6 +7,7 @@
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/range/IRangeListener.h"
 #include "model/settings/ViewSettings.h"
@@ -185,7 +186,7 @@ void DrawingChangeRecord::writeItems(IStreamContext& context) const
     out.putBool(hasBoundRange_);
     if (hasBoundRange_) putSettingsItem(context, boundArea_);
     out.putBool(snapshot_ != nullptr);
-    if (snapshot_) snapshot_->writeListStream(context);
+    if (snapshot_) DrawingItemStream::writeListStream(context, *snapshot_);
     out.putUInt64(order_.size());
     for (const uint32_t id : order_) out.putULong(id);
 }

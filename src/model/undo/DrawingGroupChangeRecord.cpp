@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamContext.h"
 #include "model/stream/StreamCount.h"
@@ -73,8 +74,8 @@ void DrawingGroupChangeRecord::writeItems(IStreamContext& context) const
     core::ListOutStream& out = context.listOut();
     out.putULong(groupId_);
     out.putUInt64(members_.size());
-    for (const core::ComPtr<DrawingItem>& member : members_) member->writeListStream(context);
-    if (holdsGroup()) group_->writeListStream(context);
+    for (const core::ComPtr<DrawingItem>& member : members_) DrawingItemStream::writeListStream(context, *member);
+    if (holdsGroup()) DrawingItemStream::writeListStream(context, *group_);
 }
 
 void DrawingGroupChangeRecord::readItems(IStreamContext& context)

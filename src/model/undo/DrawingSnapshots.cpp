@@ -2,6 +2,7 @@
 
 #include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/stream/StreamContext.h"
 #include "model/undo/UndoHistoryRemap.h"
@@ -59,7 +60,7 @@ core::ComPtr<DrawingItem> readDrawing(IStreamContext& context)
 {
     core::ComPtr<DrawingItem> drawing = DrawingItem::create();
     if (auto* document = dynamic_cast<ITabraDocument*>(&context.document())) drawing->setDocument(document);
-    drawing->readListStream(context);
+    DrawingItemStream::readListStream(context, *drawing);
     return drawing;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -124,6 +125,34 @@ TEST(SequenceAlignmentTest, LcsLengthIsTheTableCorner)
         EXPECT_EQ(lcsLength(first.size(), second.size(), equal), table[first.size()][second.size()].length);
     }
     EXPECT_EQ(lcsLength(0, 5, [](size_t, size_t) { return true; }), 0u);
+}
+
+TEST(SequenceAlignmentTest, LcsAtLeastAnswersByTheTableCornerForEveryLength)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 500; ++round) {
+        const int values = std::uniform_int_distribution<int>(1, 5)(random);
+        const std::vector<Item> first = randomItems(random, 12, values);
+        const std::vector<Item> second = round % 2 ? edited(random, first, values) : randomItems(random, 12, values);
+        auto equal = [&](size_t i, size_t j) { return nearValue(first[i], second[j]); };
+        const uint64_t corner = test::buildLcsTable(first, second, nearValue)[first.size()][second.size()].length;
+        for (uint64_t common = 0; common <= std::max(first.size(), second.size()) + 1; ++common)
+            EXPECT_EQ(lcsAtLeast(first.size(), second.size(), common, equal), corner >= common)
+                << round << " " << common;
+    }
+}
+
+TEST(SequenceAlignmentTest, LcsAtLeastLooksNoFurtherThanTheLengthAsked)
+{
+    // No item in common: the full search would go through all 2 x 3000 levels.
+    constexpr size_t kLength = 3000;
+    uint64_t calls = 0;
+    const auto never = [&](size_t, size_t) {
+        ++calls;
+        return false;
+    };
+    EXPECT_FALSE(lcsAtLeast(kLength, kLength, kLength - 5, never));
+    EXPECT_LT(calls, 200u);
 }
 
 TEST(SequenceAlignmentTest, LongSequencesWithFewDifferencesCallTheEqualityNearlyLinearly)

@@ -7,7 +7,10 @@
 
 #include "compare/ComparedDocuments.h"
 #include "compare/align/FullTableAlignment.h"
+#include "core/FormattedString.h"
 #include "core/LocalWString.h"
+#include "core/Utf.h"
+#include "model/format/CellFormatRef.h"
 #include "model/sheet/ColumnSet.h"
 
 namespace tabra {
@@ -156,6 +159,137 @@ TEST(ItemMatchingTest, ColumnsAreSimilarByTheirLongestCommonSubsequenceAndThoseF
             EXPECT_TRUE(!atOnce[column] || expected) << column;
         }
     }
+}
+
+// One cell of a test column: a text (empty: no cell), how it is stored and the name of the named
+// rectangle it starts (empty: none).
+struct ColumnCell {
+    std::u16string text;
+    int form = 0;  // 0 plain, 1 one language, 2 markup
+    std::u16string area;
+};
+
+bool sameColumnCell(const ColumnCell& a, const ColumnCell& b)
+{
+    return a.text == b.text || (!a.area.empty() && a.area == b.area);
+}
+
+// A document of one column of the cells, top to bottom.
+core::ComPtr<ITabraDocument> columnDocument(const std::vector<ColumnCell>& cells)
+{
+    auto document = test::gridDocument({});
+    for (size_t row = 0; row < cells.size(); ++row) {
+        const ColumnCell& cell = cells[row];
+        const auto at = static_cast<int32_t>(row);
+        if (!cell.text.empty()) {
+            CellFormatRef ref(nullptr, nullptr);
+            document->getOrAddCell(ref, at, 0);
+            switch (cell.form) {
+            case 0: ref.owner()->setFormattedText(core::FormattedString(cell.text)); break;
+            case 1: ref.owner()->setText(core::LocalWString(core::kNeutralLanguageKey, cell.text)); break;
+            default:
+                const core::LocalWString markup(core::kNeutralLanguageKey, core::encode_to_formatted_string(cell.text));
+                ref.owner()->setFormattedText(core::FormattedString(markup, true));
+                break;
+            }
+        }
+        if (!cell.area.empty()) {
+            EXPECT_TRUE(
+                document->addNamedArea(cell.area, NamedAreaRef(AreaRef::makeRect(at, 0, at, 0, nullptr)), 0, nullptr));
+        }
+    }
+    return document;
+}
+
+// Cells of texts that read differently as markup, stored in any form; with names, some start
+// named rectangles (a name at most once).
+std::vector<ColumnCell> randomColumn(std::mt19937& random, size_t length, bool names)
+{
+    std::vector<ColumnCell> cells(length);
+    int named = 0;
+    for (size_t row = 0; row < length; ++row) {
+        // The last row holds a text so that the column has all the rows.
+        const unsigned pick = static_cast<unsigned>(random() % (row + 1 == length ? 12 : 13));
+        cells[row].text = pick == 12 ? u"" : u"<" + core::utf8_to_utf16(std::to_string(pick)) + u"&>";
+        if (names && random() % 3 == 0) cells[row].area = u"Area" + core::utf8_to_utf16(std::to_string(named++));
+    }
+    return cells;
+}
+
+// The cells in another order: moved as one block (which a walk down both columns loses track of)
+// or shuffled, a few given a text of their own and those that start named areas given other texts
+// now and then; every cell stored in any form.
+std::vector<ColumnCell> reorderedColumn(std::mt19937& random, std::vector<ColumnCell> cells)
+{
+    const auto end = cells.end() - 1;
+    if (random() % 2) std::rotate(cells.begin(), cells.begin() + static_cast<ptrdiff_t>(random() % cells.size()), end);
+    else std::shuffle(cells.begin(), end, random);
+    for (int edits = static_cast<int>(random() % 4); edits > 0; --edits)
+        cells[random() % (cells.size() - 1)].text = u"e";
+    for (ColumnCell& cell : cells) {
+        if (!cell.area.empty() && random() % 2) cell.text = u"other";
+        cell.form = static_cast<int>(random() % 3);
+    }
+    return cells;
+}
+
+TEST(ItemMatchingTest, ColumnsOfTheSameTextsInOtherOrdersAndFormsAreSimilarByTheirLongestCommonSubsequence)
+{
+    std::mt19937 random(20261230);
+    for (int round = 0; round < 600; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<ColumnCell> first = randomColumn(random, 2 + random() % 40, round % 2 == 1);
+        for (ColumnCell& cell : first) cell.form = static_cast<int>(random() % 3);
+        const std::vector<ColumnCell> second = reorderedColumn(random, first);
+        const auto a = columnDocument(first);
+        const auto b = columnDocument(second);
+        const std::vector<ColumnItem> columnsA = columnsOfColumnSet(a, *a->getDefaultColumnSet());
+        const std::vector<ColumnItem> columnsB = columnsOfColumnSet(b, *b->getDefaultColumnSet());
+        ASSERT_EQ(columnsA.at(0).size(), first.size());
+        ASSERT_EQ(columnsB.at(0).size(), second.size());
+        const uint64_t common = test::buildLcsTable(first, second, sameColumnCell)[first.size()][second.size()].length;
+        EXPECT_EQ(similarColumns(columnsA[0], columnsB[0]), mostlyCommon(common, first.size(), second.size()));
+    }
+}
+
+TEST(ItemMatchingTest, ColumnCellsThatStartNamedAreasOfOneNamePairWhateverTheirTexts)
+{
+    // Ten cells that start named areas; the other column has six cells more above them, which a
+    // walk down both columns does not get past, and other texts in them.
+    for (const bool sameNames : {true, false}) {
+        std::vector<ColumnCell> first;
+        std::vector<ColumnCell> second(6);
+        for (int i = 0; i < 6; ++i)
+            second[static_cast<size_t>(i)].text = u"above " + core::utf8_to_utf16(std::to_string(i));
+        for (int i = 0; i < 10; ++i) {
+            const std::u16string number = core::utf8_to_utf16(std::to_string(i));
+            first.push_back({u"first " + number, 0, u"Area" + number});
+            second.push_back({u"second " + number, 0, (sameNames ? u"Area" : u"Other") + number});
+        }
+        const auto a = columnDocument(first);
+        const auto b = columnDocument(second);
+        const std::vector<ColumnItem> columnsA = columnsOfColumnSet(a, *a->getDefaultColumnSet());
+        const std::vector<ColumnItem> columnsB = columnsOfColumnSet(b, *b->getDefaultColumnSet());
+        EXPECT_EQ(similarColumns(columnsA.at(0), columnsB.at(0)), sameNames);
+    }
+}
+
+TEST(ItemMatchingTest, LongColumnsOfTextsThatDifferThroughoutAreNotSimilar)
+{
+    // The same numbers shown with and without their number format in 100,000 rows.
+    constexpr int kRows = 100000;
+    test::Grid formatted(kRows);
+    test::Grid plain(kRows);
+    for (int row = 0; row < kRows; ++row) {
+        formatted[static_cast<size_t>(row)].push_back(core::utf8_to_utf16(std::to_string(row) + ".00"));
+        plain[static_cast<size_t>(row)].push_back(core::utf8_to_utf16(std::to_string(row)));
+    }
+    const auto a = test::gridDocument(formatted);
+    const auto b = test::gridDocument(plain);
+    const std::vector<ColumnItem> columnsA = columnsOfColumnSet(a, *a->getDefaultColumnSet());
+    const std::vector<ColumnItem> columnsB = columnsOfColumnSet(b, *b->getDefaultColumnSet());
+    EXPECT_FALSE(similarColumns(columnsA.at(0), columnsB.at(0)));
+    EXPECT_TRUE(similarColumns(columnsA.at(0), columnsA.at(0)));
 }
 
 TEST(ItemMatchingTest, NamedRowAreasThatShareARowHaveNoStructure)

@@ -55,6 +55,25 @@ TEST_F(XlsxRowsOnWorkersTest, WorkersWriteThePackageOfARowByRowPass)
     EXPECT_TRUE(packageWith(8, documents) == rowByRow);
 }
 
+// A sheet of many more ranges than the workers plan ahead of the one taken into the styles: new
+// texts and formats keep appearing in every range, so a range taken out of order would renumber
+// them.
+TEST_F(XlsxRowsOnWorkersTest, WorkersPlanningAFewRangesAheadWriteThePackageOfARowByRowPass)
+{
+    constexpr int32_t kRows = 24000;
+    for (int32_t row = 0; row < kRows; ++row) {
+        const std::u16string number = core::utf8_to_utf16(std::to_string(row));
+        test::setCellText(*document, row, 0, number, {{kPropContainsValue, 1}});
+        test::setCellText(*document, row, 1, u"group " + core::utf8_to_utf16(std::to_string(row / 700)));
+        if (row % 900 == 0)
+            test::setCellText(*document, row, 2, number + u",5 kg", {{kPropContainsValue, 1}, {kPropMarkNegatives, 1}});
+    }
+    const std::string rowByRow = packageWith(1, {document.get()});
+    ASSERT_GT(rowByRow.size(), 100000U);
+    EXPECT_TRUE(packageWith(2, {document.get()}) == rowByRow);
+    EXPECT_TRUE(packageWith(8, {document.get()}) == rowByRow);
+}
+
 TEST_F(XlsxRowsOnWorkersTest, TheSharedStringsCountEveryReferenceAndOpenpyxlReadsTheSeams)
 {
     TABRA_REQUIRE_PYTHON_MODULES("openpyxl");

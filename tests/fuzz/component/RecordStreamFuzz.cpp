@@ -14,6 +14,7 @@
 #include "model/area/NamedAreas.h"
 #include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/format/CellFormat.h"
 #include "model/sheet/GroupNode.h"
 #include "model/stream/FakeStreamDocument.h"
@@ -45,7 +46,7 @@ void readRecord(Record record, IStreamContext& context)
         ContentRecord::readListStream(context, content);
         break;
     }
-    case kDrawing: DrawingItem::create()->readListStream(context); break;
+    case kDrawing: DrawingItemStream::readListStream(context, *DrawingItem::create()); break;
     case kGroupWithSet:
     case kGroup: {
         GroupNode node;

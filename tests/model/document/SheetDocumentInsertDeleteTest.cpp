@@ -747,6 +747,32 @@ TEST_F(SheetDocumentInsertDeleteTest, AHugeUsedRowCountIsNotWalkedRowByRow)
     EXPECT_THROW(document->insertAreaVertically(AreaRef::makeColumns(0, 0, set), true), core::IllegalArgumentException);
 }
 
+TEST_F(SheetDocumentInsertDeleteTest, CellsPastALoweredColumnCountAreNotPushedPastTheLastColumn)
+{
+    setText(0, 1000, u"far");
+    document->setColumnCountOfRow(0, 1);
+    const Sheet before = read();
+    // The widest block that the cell still fits after, and one column more.
+    const int32_t fits = SheetDocument::kMaxColumnIndex - 1001;
+    for (const AreaRef& block : {AreaRef::makeRect(0, 0, 0, fits + 1, set), AreaRef::makeColumns(0, fits + 1, set)}) {
+        EXPECT_THROW(document->insertArea(block, false, true, 0), core::IllegalArgumentException);
+        EXPECT_EQ(read(), before);
+    }
+    document->insertArea(AreaRef::makeRect(0, 0, 0, fits, set), false, true, 0);
+    EXPECT_EQ(read().cells,
+              (std::map<std::pair<int32_t, int32_t>, std::u16string>{{{0, SheetDocument::kMaxColumnIndex}, u"far"}}));
+    EXPECT_EQ(set->getColumnCount(), SheetDocument::kMaxColumnIndex + 1);
+}
+
+TEST_F(SheetDocumentInsertDeleteTest, AMergePushedToTheSheetsEndRaisesTheColumnCountAsFarAsItGoes)
+{
+    // The merge lies past the lowered count; moved to the last index, the count follows it there.
+    document->mergeArea(MergeEntry({1000, 0, 1001, 0}, MergeEntry::kMerge, set));
+    document->setColumnCountOfRow(0, 1);
+    document->insertArea(AreaRef::makeRect(0, 0, 0, SheetDocument::kMaxColumnIndex - 1000, set), false, true, 0);
+    EXPECT_EQ(set->getColumnCount(), INT32_MAX);
+}
+
 TEST_F(SheetDocumentInsertDeleteTest, TheWholeSheetOfRowsOpensInAnEmptySheet)
 {
     build({.rowBreaks = {3}});

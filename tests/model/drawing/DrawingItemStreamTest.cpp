@@ -9,6 +9,7 @@
 #include "model/DrawingTestObjects.h"
 #include "model/content/LegacyCellFormat.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/stream/StreamTestDocument.h"
 
 namespace tabra {
@@ -54,12 +55,12 @@ protected:
     core::ComPtr<DrawingItem> readBack()
     {
         core::ComPtr<DrawingItem> read = DrawingItem::create();
-        trip.read([&](IStreamContext& context) { read->readListStream(context); });
+        trip.read([&](IStreamContext& context) { DrawingItemStream::readListStream(context, *read); });
         return read;
     }
     void writeItem(const DrawingItem& item)
     {
-        trip.write([&](IStreamContext& context) { item.writeListStream(context); });
+        trip.write([&](IStreamContext& context) { DrawingItemStream::writeListStream(context, item); });
     }
     // A hand-made record of the stream's version: the content record (no properties), the type,
     // the anchor (with the four dropped items of versions before (1,0,24)) and the id, then what
@@ -212,7 +213,8 @@ TEST_F(DrawingItemStreamTest, OtherDataSourceClassesAreReadErrorsWithoutCreation
         out.putBool(false);
     });
     core::ComPtr<DrawingItem> read = DrawingItem::create();
-    EXPECT_THROW(trip.read([&](IStreamContext& context) { read->readListStream(context); }), core::ListStreamException);
+    EXPECT_THROW(trip.read([&](IStreamContext& context) { DrawingItemStream::readListStream(context, *read); }),
+                 core::ListStreamException);
     EXPECT_EQ(FakeDataSource::created, 0);
     EXPECT_EQ(read->getDrawingType(), kLineDrawing);  // unchanged
 }
@@ -256,7 +258,7 @@ TEST_F(DrawingItemStreamTest, TruncatedStreamsRaiseAndLeaveTheItem)
     writeItem(*group);
     core::ComPtr<DrawingItem> read = DrawingItem::create();
     read->setId(77);
-    trip.expectEveryPrefixRaises([&](IStreamContext& context) { read->readListStream(context); });
+    trip.expectEveryPrefixRaises([&](IStreamContext& context) { DrawingItemStream::readListStream(context, *read); });
     EXPECT_EQ(read->getId(), 77u);
     EXPECT_TRUE(read->getChildren().empty());
 }
@@ -288,7 +290,8 @@ TEST_F(DrawingItemStreamTest, CorruptedStreamsAreListStreamErrors)
     for (const FormatVersion version : {kCurrentFormatVersion, FormatVersion{8, 0, 5}, FormatVersion{1, 0, 25}, FormatVersion{1, 0, 19}}) {
         SCOPED_TRACE(testing::Message() << version.versionMajor << "." << version.versionMinor << "." << version.revision);
         document.records.version = version;
-        trip.expectCorruptionsRaiseOnlyListStreamErrors([](IStreamContext& context) { DrawingItem::create()->readListStream(context); });
+        trip.expectCorruptionsRaiseOnlyListStreamErrors(
+            [](IStreamContext& context) { DrawingItemStream::readListStream(context, *DrawingItem::create()); });
     }
 }
 
@@ -299,9 +302,9 @@ TEST_F(DrawingItemStreamTest, PoolReferencesAreCheckedAgainstTheRebuiltPools)
     picture->setPictureId(3);
     picture->getContent().setFormatIndex(2);
     group->addChild(*picture);
-    EXPECT_NO_THROW(group->checkStreamIndexes(3, 3, 0));
-    EXPECT_THROW(group->checkStreamIndexes(2, 3, 0), core::ListStreamException);
-    EXPECT_THROW(group->checkStreamIndexes(3, 2, 0), core::ListStreamException);
+    EXPECT_NO_THROW(DrawingItemStream::checkStreamIndexes(*group, 3, 3, 0));
+    EXPECT_THROW(DrawingItemStream::checkStreamIndexes(*group, 2, 3, 0), core::ListStreamException);
+    EXPECT_THROW(DrawingItemStream::checkStreamIndexes(*group, 3, 2, 0), core::ListStreamException);
 }
 
 // What the legacy cell form needs of a document: a format pool, fonts and colours, no tables.
@@ -335,7 +338,7 @@ public:
 std::vector<uint8_t> legacyBytes(const DrawingItem& item, LegacyDocument& document)
 {
     core::ComPtr<core::IByteStream> out = core::create_memory_stream();
-    item.writeLegacy(*out, document);
+    DrawingItemStream::writeLegacy(*out, document, item);
     out->seek(0, core::SeekOrigin::Begin);
     return core::read_all(*out, 1 << 20);
 }
@@ -348,7 +351,7 @@ TEST_F(DrawingItemStreamTest, LegacyFormRoundTripsAndLeavesOutComments)
     const std::vector<uint8_t> bytes = legacyBytes(*item, legacy);
     core::ComPtr<DrawingItem> read = DrawingItem::create();
     core::ComPtr<core::IByteStream> in = core::create_memory_stream(bytes);
-    read->readLegacy(*in, legacy, core::Font());
+    DrawingItemStream::readLegacy(*in, legacy, *read, core::Font());
     EXPECT_EQ(read->getDrawingType(), kRectangleDrawing);
     EXPECT_EQ(read->getId(), 6u);
     EXPECT_EQ(read->getStoredAnchor(), item->getStoredAnchor());
@@ -358,7 +361,9 @@ TEST_F(DrawingItemStreamTest, LegacyFormRoundTripsAndLeavesOutComments)
     for (size_t length = 0; length < bytes.size(); ++length) {
         core::ComPtr<core::IByteStream> cut =
             core::create_memory_stream(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
-        EXPECT_THROW(DrawingItem::create()->readLegacy(*cut, legacy, core::Font()), core::FileException) << length;
+        EXPECT_THROW(DrawingItemStream::readLegacy(*cut, legacy, *DrawingItem::create(), core::Font()),
+                     core::FileException)
+            << length;
     }
     EXPECT_TRUE(legacyBytes(*drawing(kCommentDrawing, 2), legacy).empty());
 }
@@ -372,7 +377,7 @@ TEST_F(DrawingItemStreamTest, LegacyFormRefusesUnknownTypes)
     ASSERT_EQ(bytes[typeAt], kLineDrawing);
     bytes[typeAt] = 11;
     core::ComPtr<core::IByteStream> in = core::create_memory_stream(bytes);
-    EXPECT_THROW(DrawingItem::create()->readLegacy(*in, legacy, core::Font()), core::FileException);
+    EXPECT_THROW(DrawingItemStream::readLegacy(*in, legacy, *DrawingItem::create(), core::Font()), core::FileException);
 }
 
 TEST_F(DrawingItemStreamTest, TheExtensionHasItsPartOfTheLegacyForm)
@@ -385,7 +390,7 @@ TEST_F(DrawingItemStreamTest, TheExtensionHasItsPartOfTheLegacyForm)
     ASSERT_EQ(bytes.back(), 'X');
     core::ComPtr<DrawingItem> read = DrawingItem::create();
     core::ComPtr<core::IByteStream> in = core::create_memory_stream(bytes);
-    read->readLegacy(*in, legacy, core::Font());
+    DrawingItemStream::readLegacy(*in, legacy, *read, core::Font());
     EXPECT_EQ(read->getDrawingType(), kPictureDrawing);
     EXPECT_EQ(read->getPictureId(), 8u);
 }

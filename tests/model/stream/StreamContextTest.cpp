@@ -7,6 +7,7 @@
 #include "core/Process.h"
 #include "model/content/ContentRecord.h"
 #include "model/content/NoteObject.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/stream/StreamTestDocument.h"
 
@@ -248,9 +249,9 @@ TEST(StreamContextTest, NotesInsideNotesNestAtMostToTheLimit)
     test::StreamRoundTrip trip(document);
     trip.write([&](IStreamContext& context) { EXPECT_THROW(context.writeNoteObject(*notes[0]), core::ListStreamException); });
     // Written without counting the first, the record reads back only within the limit.
-    trip.write([&](IStreamContext& context) { notes[0]->writeListStream(context); });
+    trip.write([&](IStreamContext& context) { DrawingItemStream::writeListStream(context, *notes[0]); });
     core::ComPtr<DrawingItem> read = DrawingItem::create();
-    trip.read([&](IStreamContext& context) { read->readListStream(context); });
+    trip.read([&](IStreamContext& context) { DrawingItemStream::readListStream(context, *read); });
     EXPECT_THROW(trip.read([&](IStreamContext& context) { context.readNoteObject(*read); }), core::ListStreamException);
 }
 

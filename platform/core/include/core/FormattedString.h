@@ -9,6 +9,7 @@
 // Anything else that starts with "<" or "&" stands for itself, and so do a "</>" with no tag open,
 // a tag longer than kFmtMaxTagLength and a tag nested deeper than kFmtMaxDepth: reading markup
 // never fails. Tags left open end with the text.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -102,6 +103,8 @@ public:
     // Equal markup for the keys of the set (every key when it is empty); a plain string compares
     // as the markup that shows its text, so a plain and a formatted string can be equal.
     bool compareExt(const FormattedString& other, const LocaleKeySet& keys) const;
+    // The same for strings that compareExt over every key finds equal.
+    size_t markupHash() const;
     // The same flag and the same texts.
     friend bool operator==(const FormattedString&, const FormattedString&) = default;
 

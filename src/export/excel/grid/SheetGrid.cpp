@@ -57,7 +57,7 @@ uint32_t SheetGrid::gridColumnCount() const noexcept
 
 uint32_t SheetGrid::gridRowCount() const noexcept
 {
-    return rowLines_.empty() ? 0 : static_cast<uint32_t>(rowLines_.size() - 1);
+    return rowLineValues_.empty() ? 0 : static_cast<uint32_t>(rowLineValues_.size() - 1);
 }
 
 void SheetGrid::build(int32_t rowCount)
@@ -133,6 +133,7 @@ void SheetGrid::resolveIndexes()
     // The grid is final: its lines are kept in order for lookups by index.
     columnLineValues_.assign(columnLines_.begin(), columnLines_.end());
     rowLineValues_.assign(rowLines_.begin(), rowLines_.end());
+    rowLines_.clear();
     for (auto& [set, boundaries] : setBoundaries_)
         for (uint32_t& boundary : boundaries) boundary = lineIndex(columnLineValues_, static_cast<int32_t>(boundary));
     for (uint32_t& bottom : rowBottoms_) bottom = lineIndex(rowLineValues_, static_cast<int32_t>(bottom));
@@ -223,7 +224,7 @@ int32_t SheetGrid::gridRowOf(int32_t row, int32_t offset, int32_t& inRowOffset) 
     const auto own = core::narrow<int32_t>(ys[static_cast<size_t>(row)]);
     auto g = own;
     const int64_t target = int64_t{gridLineY(g)} + offset;
-    const auto lines = core::narrow<int32_t>(rowLines_.size());
+    const auto lines = core::narrow<int32_t>(rowLineValues_.size());
     while (g < lines && gridLineY(g) <= target) ++g;
     g = std::max(g, own + 1);
     inRowOffset = static_cast<int32_t>(target - gridLineY(g - 1));

@@ -61,9 +61,9 @@ public:
     // Lays the sheet's first rowCount rows out; a later call changes nothing.
     void build(int32_t rowCount);
 
-    // The grid's lines, ascending, each holding 0.
+    // The grid's lines, ascending, each holding 0; the row lines once the grid is built.
     const std::set<int32_t>& columnLines() const noexcept { return columnLines_; }
-    const std::set<int32_t>& rowLines() const noexcept { return rowLines_; }
+    const std::vector<int32_t>& rowLines() const noexcept { return rowLineValues_; }
     // Lines minus one; 0 when only the line 0 exists.
     uint32_t gridColumnCount() const noexcept;
     uint32_t gridRowCount() const noexcept;
@@ -138,6 +138,8 @@ private:
     // The document's texts, asked for every cell's text.
     core::ComPtr<IDocumentText> documentText_;
     std::set<int32_t> columnLines_;
+    // The row lines while the grid is built; a tall sheet has one a row, and once built, the
+    // vector below holds them alone.
     std::set<int32_t> rowLines_;
     // The same lines in a vector each, once the grid is built.
     std::vector<int32_t> columnLineValues_;

@@ -230,13 +230,7 @@ void SheetRowPlanner::planRows(int32_t first, int32_t end, PlannedRows& out)
             planned.hidden = hidden;
             planned.outlineLevel = static_cast<uint8_t>(level);
             planned.collapsed = state.collapsed != 0;
-            takePendingCells(gridRow, planned.cells);
-            if (!planned.cells.empty()) {
-                out.anyCell = true;
-                out.lastColumn = std::max<uint32_t>(out.lastColumn, planned.cells.back().column);
-                out.firstColumn = std::min(out.firstColumn, planned.cells.front().column);
-            }
-            out.rows.push_back(std::move(planned));
+            addGridRow(planned, out);
         }
     }
 }
@@ -261,17 +255,27 @@ void SheetRowPlanner::startRow(uint32_t gridRow)
     }
 }
 
-void SheetRowPlanner::takePendingCells(uint32_t gridRow, std::vector<XlsPlannedCell>& out)
+void SheetRowPlanner::addGridRow(const XlsPlannedRow& row, PlannedRows& out)
 {
-    if (gridRow == currentGridRow_) {
-        out = std::move(currentCells_);
-        currentCells_.clear();
+    // The cells of the current grid row stay in their vector, whose room serves the next row.
+    std::vector<XlsPlannedCell> pending;
+    std::vector<XlsPlannedCell>* cells = &pending;
+    if (row.row == currentGridRow_) {
+        cells = &currentCells_;
         currentGridRow_ = kNoGridRow;
-    } else if (const auto pending = pendingCells_.find(gridRow); pending != pendingCells_.end()) {
-        out = std::move(pending->second);
-        pendingCells_.erase(pending);
+    } else if (const auto found = pendingCells_.find(row.row); found != pendingCells_.end()) {
+        pending = std::move(found->second);
+        pendingCells_.erase(found);
     }
-    std::sort(out.begin(), out.end(), [](const XlsPlannedCell& a, const XlsPlannedCell& b) { return a.column < b.column; });
+    std::sort(cells->begin(), cells->end(),
+              [](const XlsPlannedCell& a, const XlsPlannedCell& b) { return a.column < b.column; });
+    if (!cells->empty()) {
+        out.anyCell = true;
+        out.lastColumn = std::max<uint32_t>(out.lastColumn, cells->back().column);
+        out.firstColumn = std::min(out.firstColumn, cells->front().column);
+    }
+    out.rows.add(row, *cells);
+    cells->clear();
 }
 
 }  // namespace tabra

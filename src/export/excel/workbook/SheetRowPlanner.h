@@ -50,7 +50,7 @@ struct SheetRowPlanning {
 // The planned rows of a range of document rows.
 struct PlannedRows {
     // Ascending by row.
-    std::vector<XlsPlannedRow> rows;
+    XlsPlannedRows rows;
     std::vector<XlsGridArea> merges;
     // The smallest and the largest grid column of a planned cell; none without cells.
     bool anyCell = false;
@@ -81,8 +81,8 @@ private:
     // is one of the sheet's effective formats).
     XlsPlannedCell contentCell(const CellRecord& record, uint32_t lines, const CellFormat& format, bool stable,
                                XfOptions options);
-    // The cells planned for the grid row, ascending by column.
-    void takePendingCells(uint32_t gridRow, std::vector<XlsPlannedCell>& out);
+    // Adds the grid row with the cells planned for it, ascending by column.
+    void addGridRow(const XlsPlannedRow& row, PlannedRows& out);
     void planPictureSide(const XlsGridArea& area, CellFormat format, const XfOptions& options, PlannedRows& out);
 
     const SheetRowPlanning& planning_;

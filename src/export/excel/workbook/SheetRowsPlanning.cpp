@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -19,6 +18,9 @@ namespace {
 
 // Rows a worker plans in one go.
 constexpr int32_t kRowsPerRange = 2048;
+// Ranges planned ahead of the one taken into the styles, per worker: enough that a worker seldom
+// waits, few enough that the plans waiting to be taken stay small beside the sheet's.
+constexpr size_t kRangesAheadPerWorker = 2;
 
 // A range planned on a worker: its rows with the range's own style numbers, and its styles.
 struct RangePlan {
@@ -29,18 +31,16 @@ struct RangePlan {
 // The cells of the rows take the workbook's style numbers in place of their range's.
 void renumber(PlannedRows& part, const RecordedPlanStyles::WorkbookNumbers& numbers)
 {
-    for (XlsPlannedRow& row : part.rows)
-        for (XlsPlannedCell& cell : row.cells) {
-            cell.xf = numbers.cellFormats[cell.xf];
-            if (cell.kind == XlsPlannedCell::Kind::Text) cell.text = numbers.sharedStrings[cell.text];
-        }
+    for (XlsPlannedCell& cell : part.rows.allCells()) {
+        cell.xf = numbers.cellFormats[cell.xf];
+        if (cell.kind == XlsPlannedCell::Kind::Text) cell.text = numbers.sharedStrings[cell.text];
+    }
 }
 
 // The part's rows after those planned so far.
 void append(PlannedRows& into, PlannedRows&& part)
 {
-    if (into.rows.empty()) into.rows.reserve(part.rows.size());
-    into.rows.insert(into.rows.end(), std::make_move_iterator(part.rows.begin()), std::make_move_iterator(part.rows.end()));
+    into.rows.append(std::move(part.rows));
     into.merges.insert(into.merges.end(), part.merges.begin(), part.merges.end());
     if (!part.anyCell) return;
     into.firstColumn = std::min(into.firstColumn, part.firstColumn);
@@ -48,8 +48,8 @@ void append(PlannedRows& into, PlannedRows&& part)
     into.anyCell = true;
 }
 
-// Plans every range but the first on workers, which run ahead while the ranges are taken into
-// the styles in order.
+// Plans every range but the first on workers, which run a few ranges ahead while the ranges are
+// taken into the styles in order.
 void planRangesOnWorkers(const SheetRowPlanning& planning, SheetPlanStyles& styles, const std::vector<RowRange>& ranges,
                          size_t threads, PlannedRows& out)
 {
@@ -57,15 +57,18 @@ void planRangesOnWorkers(const SheetRowPlanning& planning, SheetPlanStyles& styl
     std::atomic<bool> stopping{false};
     std::vector<std::future<void>> planned(ranges.size());
     const core::ComPtr<core::ITaskService> service = core::create_task_service(std::min(threads, ranges.size() - 1));
+    const size_t ahead = threads * kRangesAheadPerWorker;
+    size_t started = 1;
     try {
-        for (size_t r = 1; r < ranges.size(); ++r)
-            planned[r] = core::run_async(*service, [&planning, &ranges, &parts, &stopping, r] {
-                if (stopping) return;
-                RangePlan& part = parts[r];
-                part.styles = std::make_unique<RecordedPlanStyles>();
-                SheetRowPlanner(planning, *part.styles).planRows(ranges[r].first, ranges[r].end, part.rows);
-            });
         for (size_t r = 1; r < ranges.size(); ++r) {
+            for (; started < ranges.size() && started <= r + ahead; ++started)
+                planned[started] = core::run_async(*service, [&planning, &ranges, &parts, &stopping, started] {
+                    if (stopping) return;
+                    RangePlan& part = parts[started];
+                    part.styles = std::make_unique<RecordedPlanStyles>();
+                    SheetRowPlanner(planning, *part.styles)
+                        .planRows(ranges[started].first, ranges[started].end, part.rows);
+                });
             planned[r].get();
             RangePlan& part = parts[r];
             renumber(part.rows, part.styles->replayInto(styles));

@@ -15,30 +15,10 @@
 #include "export/excel/grid/SheetGrid.h"
 #include "export/excel/workbook/XlsCellTexts.h"
 #include "export/excel/workbook/XlsGridArea.h"
+#include "export/excel/workbook/XlsPlannedRows.h"
 #include "export/excel/workbook/XlsPrintRanges.h"
 
 namespace tabra {
-
-struct XlsPlannedCell {
-    enum class Kind : uint8_t { Blank, Number, Text, Boolean };
-    uint16_t column = 0;
-    Kind kind = Kind::Blank;
-    uint32_t xf = 0;
-    // The number, the shared-string index or the boolean (0 or 1).
-    double number = 0;
-    uint32_t text = 0;
-};
-
-struct XlsPlannedRow {
-    uint32_t row = 0;
-    uint16_t heightTwips = 0;
-    bool hidden = false;
-    bool customHeight = false;
-    uint8_t outlineLevel = 0;
-    bool collapsed = false;
-    // Ascending by column.
-    std::vector<XlsPlannedCell> cells;
-};
 
 // The printed page: margins in inches, the header and footer in the codes of a spreadsheet
 // program.
@@ -65,7 +45,7 @@ struct XlsSheetPlan {
     std::u16string name;
     // Ascending by row; rows with cells and rows whose height, visibility or level is not the
     // default.
-    std::vector<XlsPlannedRow> rows;
+    XlsPlannedRows rows;
     std::vector<GridColumnInfo> columns;
     // The XF of each column entry.
     std::vector<uint32_t> columnXfs;

@@ -64,12 +64,12 @@ uint8_t* appendRecord(std::vector<uint8_t>& out, uint16_t id, uint16_t length)
     return out.data() + at + 4;
 }
 
-void appendRowRecord(std::vector<uint8_t>& out, const XlsPlannedRow& row)
+void appendRowRecord(std::vector<uint8_t>& out, const XlsPlannedRow& row, const XlsPlannedRows::Cells& cells)
 {
     uint8_t* body = appendRecord(out, kRow, 16);
     storeU16(body, low16(row.row));
-    storeU16(body + 2, row.cells.empty() ? 0 : row.cells.front().column);
-    storeU16(body + 4, row.cells.empty() ? 0 : static_cast<uint16_t>(row.cells.back().column + 1));
+    storeU16(body + 2, cells.empty() ? 0 : cells.front().column);
+    storeU16(body + 4, cells.empty() ? 0 : static_cast<uint16_t>(cells.back().column + 1));
     storeU16(body + 6, row.heightTwips);
     uint16_t options = kRowAlwaysSet | (row.outlineLevel & 0x7);
     if (row.collapsed) options |= kRowCollapsed;
@@ -124,13 +124,13 @@ void writeRows(BiffSheetScope& sheet, const XlsSheetPlan& plan)
         BiffScope& scope = blocks.innermost();
         buffer.clear();
         for (size_t i = begin; i < end; ++i) {
-            appendRowRecord(buffer, plan.rows[i]);
+            appendRowRecord(buffer, plan.rows[i], plan.rows.cellsOf(i));
             blocks.dbCell().addRow();
         }
         writeBuffer(scope, buffer);
         for (size_t i = begin; i < end; ++i) {
             buffer.clear();
-            for (const XlsPlannedCell& cell : plan.rows[i].cells) appendCellRecord(buffer, plan.rows[i].row, cell);
+            for (const XlsPlannedCell& cell : plan.rows.cellsOf(i)) appendCellRecord(buffer, plan.rows[i].row, cell);
             writeBuffer(scope, buffer);
             blocks.dbCell().addRowCells(core::narrow<uint32_t>(buffer.size()));
         }

@@ -160,12 +160,12 @@ private:
     std::u16string reference_;
 };
 
-bool rowIsWritten(const XlsPlannedRow& row)
+bool rowIsWritten(const XlsPlannedRow& row, const XlsPlannedRows::Cells& cells)
 {
-    return !row.cells.empty() || row.customHeight || row.hidden || row.outlineLevel != 0 || row.collapsed;
+    return !cells.empty() || row.customHeight || row.hidden || row.outlineLevel != 0 || row.collapsed;
 }
 
-void writeRow(XmlChildMarkup& xml, CellWriter& cells, const XlsPlannedRow& row)
+void writeRow(XmlChildMarkup& xml, CellWriter& writer, const XlsPlannedRow& row, const XlsPlannedRows::Cells& cells)
 {
     xml.startChild(sheetData::child::row);
     xml.attribute(row::attr::r, int64_t{row.row} + 1);
@@ -176,7 +176,7 @@ void writeRow(XmlChildMarkup& xml, CellWriter& cells, const XlsPlannedRow& row)
     if (row.hidden) xml.attribute(row::attr::hidden, true);
     if (row.outlineLevel != 0) xml.attribute(row::attr::outlineLevel, int64_t{row.outlineLevel});
     if (row.collapsed) xml.attribute(row::attr::collapsed, true);
-    for (const XlsPlannedCell& cell : row.cells) cells.write(row.row, cell);
+    for (const XlsPlannedCell& cell : cells) writer.write(row.row, cell);
     xml.endElement();
 }
 
@@ -185,10 +185,11 @@ void makeRowsMarkup(const XmlSchemaType& sheetData, const XlsSheetPlan& plan, si
                     size_t pieceSize, const OrderedWorkers::PieceOut& out)
 {
     XmlChildMarkup xml(sheetData);
-    CellWriter cells(xml);
+    CellWriter writer(xml);
     for (size_t i = first; i < end; ++i) {
-        if (!rowIsWritten(plan.rows[i])) continue;
-        writeRow(xml, cells, plan.rows[i]);
+        const XlsPlannedRows::Cells cells = plan.rows.cellsOf(i);
+        if (!rowIsWritten(plan.rows[i], cells)) continue;
+        writeRow(xml, writer, plan.rows[i], cells);
         if (xml.size() >= pieceSize) {
             out(std::u16string(xml.text()));
             xml.clear();

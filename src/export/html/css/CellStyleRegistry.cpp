@@ -64,9 +64,14 @@ const HtmlStyleEntry& CellStyleRegistry::findOrAddCellStyle(const HtmlCellStyle&
         entry = *found;
     else
         entry = &addEntry(style, {positionClassName(row, column), positionRuleKind(row, column)});
-    if (entry->styleClass.kind == kSheetDefaultStyle) return *entry;
-    if (const HtmlStyleClass** slot = positionSlot(row, column)) *slot = &entry->styleClass;
+    placeCellStyle(*entry, column, row);
     return *entry;
+}
+
+void CellStyleRegistry::placeCellStyle(const HtmlStyleEntry& entry, int32_t column, int32_t row)
+{
+    if (entry.styleClass.kind == kSheetDefaultStyle) return;
+    if (const HtmlStyleClass** slot = positionSlot(row, column)) *slot = &entry.styleClass;
 }
 
 const HtmlStyleEntry& CellStyleRegistry::findOrAddCommentStyle(const HtmlCellStyle& style, const void* comment)

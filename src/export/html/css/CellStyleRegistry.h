@@ -59,6 +59,8 @@ public:
     // met before takes that look's class; a look of the sheet default leaves the position index
     // alone.
     const HtmlStyleEntry& findOrAddCellStyle(const HtmlCellStyle& style, int32_t column, int32_t row);
+    // Gives the position the class of an entry of its look, as findOrAddCellStyle would.
+    void placeCellStyle(const HtmlStyleEntry& entry, int32_t column, int32_t row);
     // The entry of a comment box's look; a new look is named after the comment counter.
     const HtmlStyleEntry& findOrAddCommentStyle(const HtmlCellStyle& style, const void* comment);
     // Comment class names start again at CMNT0.

@@ -5,6 +5,7 @@
 
 #include "core/Environment.h"
 #include "export/html/css/FontScale.h"
+#include "export/html/css/FormatFontCache.h"
 #include "model/format/AbsoluteFont.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
@@ -24,15 +25,14 @@ core::Font componentDefaultFont()
     return services ? services->getDefaultFont() : core::Font();
 }
 
-// The font's style item resolved against the document's design; a relative font made absolute.
+}  // namespace
+
 void makeAbsolute(ITabraDocument& document, core::Font& font)
 {
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
         environment->resolveStyleFont(font, document.getStyleDesign().get(), core::kInvalidY4StyleEntryId);
     if (font.kind() == core::kRelativeFont) resolveFont(font, font);
 }
-
-}  // namespace
 
 core::Font formatFont(ITabraDocument& document, const CellFormat& format, int32_t sizeOverride)
 {
@@ -61,6 +61,24 @@ bool hasTextDecoration(ITabraDocument& document, const CellFormat& format)
     return font.logFont().underline != 0 || font.logFont().strikeOut != 0;
 }
 
+PoolTextDecorations::PoolTextDecorations(ITabraDocument& document)
+{
+    // Those a format can name.
+    const size_t count = document.getFonts().size();
+    CellFormat format;
+    for (uint32_t index = 0; index < count && CellFormat::fitsProperty(kPropFont, index); ++index) {
+        format.setProperty(kPropFont, index);
+        decorated_.push_back(hasTextDecoration(document, format));
+    }
+}
+
+bool PoolTextDecorations::of(ITabraDocument& document, const CellFormat& format) const
+{
+    if (!format.hasProperty(kPropFont)) return false;
+    const uint64_t index = format.storedValue(kPropFont);
+    return index < decorated_.size() ? decorated_[index] : hasTextDecoration(document, format);
+}
+
 core::Font cellFontWithOrientation(ITabraDocument& document, const CellFormat& format)
 {
     core::Font font = componentDefaultFont();
@@ -75,16 +93,10 @@ core::Font cellFontWithOrientation(ITabraDocument& document, const CellFormat& f
     return font;
 }
 
-const core::FontMetrics& formatFontMetrics(FontMetricsCache& cache, ITabraDocument& document, const CellFormat& format,
-                                           double factor)
+TextPaddings cellTextPaddings(FormatFontCache& fonts, const CellFormat& format, int32_t row, double factor)
 {
-    return cache.metrics(scaledFormatFont(document, format, factor).logFont());
-}
-
-TextPaddings cellTextPaddings(FontMetricsCache& cache, ITabraDocument& document, const CellFormat& format,
-                              int32_t row, double factor)
-{
-    const int32_t averageWidth = formatFontMetrics(cache, document, format, factor).averageCharWidth;
+    ITabraDocument& document = fonts.document();
+    const int32_t averageWidth = fonts.scaledMetrics(format, factor).averageCharWidth;
     const bool indented = format.hasProperty(kPropIndent) || format.hasProperty(kPropAutoIndent);
     const auto levels = indented ? static_cast<int32_t>(std::min<uint32_t>(document.getEffectiveIndent(format, row), INT32_MAX)) : 0;
     return textPaddings(averageWidth, levels);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Environment.h"
 #include "core/Geometry.h"
 #include "core/Narrow.h"
 #include "core/String.h"
@@ -12,7 +11,6 @@
 #include "export/html/css/LineBorder.h"
 #include "export/html/css/TextPaddings.h"
 #include "model/content/FormatPairView.h"
-#include "model/format/AbsoluteFont.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
 #include "model/interface/ITabraDocument.h"
@@ -82,8 +80,8 @@ bool isLineDrawnApart(const core::Y4Border& line) noexcept
 }
 
 StylePass::StylePass(ITabraDocument& document, ITabraLayouter& layouter, const StylePassOptions& options,
-                     const CellSpanMap& spans, CellStyleRegistry& registry, FontMetricsCache& metrics)
-    : document_(document), layouter_(layouter), options_(options), spans_(spans), registry_(registry), metrics_(metrics)
+                     const CellSpanMap& spans, CellStyleRegistry& registry, FormatFontCache& fonts)
+    : document_(document), layouter_(layouter), options_(options), spans_(spans), registry_(registry), fonts_(fonts)
 {
 }
 
@@ -95,21 +93,24 @@ double StylePass::enlargement() const noexcept
 
 int32_t StylePass::indentPadding(const CellFormat& format, int32_t row)
 {
-    if (layered()) return cellTextPaddings(metrics_, document_, format, row, enlargement()).left;
+    if (layered()) return cellTextPaddings(fonts_, format, row, enlargement()).left;
     return core::narrow<int32_t>(document_.getEffectiveIndent(format, row));
+}
+
+const CellFormat* StylePass::rowFormatOf(int32_t row) const
+{
+    int64_t* record = nullptr;
+    return document_.findRow(row, record) && record ? document_.getFormat(static_cast<uint64_t>(*record)) : nullptr;
 }
 
 void StylePass::collectDefaultCell(int32_t row)
 {
-    int64_t* record = nullptr;
-    const CellFormat* rowFormat = document_.findRow(row, record) && record
-                                      ? document_.getFormat(static_cast<uint64_t>(*record))
-                                      : nullptr;
+    const CellFormat* rowFormat = rowFormatOf(row);
     const CellFormat& format = rowFormat ? *rowFormat : document_.getDefaultFormatRecord();
     Style style = base_;
     style.paddingTop = kTopPadding;
     style.set(Style::kPaddingTop);
-    const TextPaddings paddings = cellTextPaddings(metrics_, document_, format, row, enlargement());
+    const TextPaddings paddings = cellTextPaddings(fonts_, format, row, enlargement());
     if (paddings.left != 2) {
         style.paddingLeft = paddings.left;
         style.set(Style::kPaddingLeft);
@@ -121,12 +122,11 @@ void StylePass::collectDefaultCell(int32_t row)
     registry_.findOrAddCellStyle(style, kRowDefaultCell, row);
 }
 
-core::Font StylePass::styleFont(const core::Font& given) const
+core::Font StylePass::poolStyleFont(uint64_t index) const
 {
-    core::Font font = given;
-    if (core::IPlatformEnvironment* environment = getPlatformEnvironment())
-        environment->resolveStyleFont(font, document_.getStyleDesign().get(), core::kInvalidY4StyleEntryId);
-    if (font.kind() == core::kRelativeFont) resolveFont(font, font);
+    if (index < poolFonts_.size()) return poolFonts_[index];
+    core::Font font = document_.getFont(index);
+    makeAbsolute(document_, font);
     return font;
 }
 
@@ -159,6 +159,12 @@ void StylePass::collectBase()
     base_.backColor = colors.backColor(&defaults, core::kStyleColorBack);
     if (defaults.hasProperty(kPropBackColor)) base_.set(Style::kBackColor);
     registry_.findOrAddCellStyle(base_, kRowItself, kRowItself);
+    // The fonts a format can name.
+    const size_t fontCount = document_.getFonts().size();
+    for (uint32_t index = 0; index < fontCount && CellFormat::fitsProperty(kPropFont, index); ++index) {
+        poolFonts_.push_back(document_.getFont(index));
+        makeAbsolute(document_, poolFonts_.back());
+    }
 }
 
 void StylePass::collectRow(int32_t row)
@@ -170,7 +176,7 @@ void StylePass::collectRow(int32_t row)
     Style style = base_;
     const FormatColors colors(document_, options_.blackAndWhite);
     if (const auto font = property(format, kPropFont)) {
-        style.font = styleFont(document_.getFont(*font));
+        style.font = poolStyleFont(*font);
         sizeFont(style);
         style.set(Style::kFont);
     }
@@ -275,6 +281,7 @@ struct StylePass::CellDraft {
     const ContentRecord* content;
     const CellFormat* own;
     const CellFormat* column;
+    const CellFormat* rowFormat;
     Style& style;
     FormatColors colors;
     bool anySet = false;
@@ -324,7 +331,7 @@ bool StylePass::draftFont(CellDraft& draft) const
     const CellFormat* defining = definingFormat(draft.own, draft.column, kPropFont);
     if (!defining) return false;
     Style& style = draft.style;
-    style.font = styleFont(document_.getFont(defining->storedValue(kPropFont)));
+    style.font = poolStyleFont(defining->storedValue(kPropFont));
     sizeFont(style);
     const bool equal = style.font == draft.rowClass.style.font;
     if (draft.needsValue(Style::kFont, equal, defining) && !(style.font == core::Font())) {
@@ -362,7 +369,7 @@ void StylePass::draftColors(CellDraft& draft) const
     }
 }
 
-void StylePass::draftAlignment(CellDraft& draft, int32_t row)
+void StylePass::draftAlignment(CellDraft& draft)
 {
     Style& style = draft.style;
     if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropHorizontalAlignment)) {
@@ -378,11 +385,8 @@ void StylePass::draftAlignment(CellDraft& draft, int32_t row)
         draft.anySet = true;
     }
     const CellFormat* verticalSource = definingFormat(draft.own, draft.column, kPropVerticalAlignment);
-    int64_t* rowRecord = nullptr;
-    const CellFormat* rowFormat = document_.findRow(row, rowRecord) && rowRecord
-                                      ? document_.getFormat(static_cast<uint64_t>(*rowRecord))
-                                      : nullptr;
-    if (!verticalSource && rowFormat && rowFormat->hasProperty(kPropVerticalAlignment)) verticalSource = rowFormat;
+    if (!verticalSource && draft.rowFormat && draft.rowFormat->hasProperty(kPropVerticalAlignment))
+        verticalSource = draft.rowFormat;
     if (verticalSource) {
         style.verticalAlignment = verticalSource->storedValue(kPropVerticalAlignment);
         style.set(Style::kVerticalAlignment);
@@ -482,31 +486,41 @@ void StylePass::draftPattern(CellDraft& draft) const
     }
 }
 
-void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass)
+void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat)
+{
+    int32_t ownerColumn = column;
+    int32_t ownerRow = row;
+    if (draftCell(row, column, rowClass, rowFormat, cellStyle_, ownerRow, ownerColumn))
+        registry_.findOrAddCellStyle(cellStyle_, ownerColumn, ownerRow);
+}
+
+bool StylePass::draftCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat,
+                          Style& style, int32_t& ownerRow, int32_t& ownerColumn)
 {
     const CellFormat* columnFormat = nullptr;
     if (!document_.findColumnFormatOfRow(row, column, columnFormat)) columnFormat = nullptr;
     FormatPairView cell;
     const bool exists = document_.findCell(row, column, cell);
-    int32_t ownerColumn = column;
-    int32_t ownerRow = row;
-    if (!exists && !showsMissingCell(row, column, columnFormat, ownerRow, ownerColumn)) return;
+    if (!exists && !showsMissingCell(row, column, columnFormat, ownerRow, ownerColumn)) return false;
     const CellFormat* own = exists ? cell.second() : nullptr;
     // Assigned, not made: the record's strings keep their storage from cell to cell.
-    Style& style = cellStyle_;
     style = rowClass.style;
-    CellDraft draft{rowClass, exists ? cell.first() : nullptr,
-                    own,      columnFormat,
-                    style,    FormatColors(document_, options_.blackAndWhite)};
+    CellDraft draft{rowClass,
+                    exists ? cell.first() : nullptr,
+                    own,
+                    columnFormat,
+                    rowFormat,
+                    style,
+                    FormatColors(document_, options_.blackAndWhite)};
     const bool fontSet = draftFont(draft);
     draftColors(draft);
-    draftAlignment(draft, row);
+    draftAlignment(draft);
     const int32_t orientation = draftOrientation(draft, fontSet);
     draftPlacement(draft);
     draftIndent(draft, row, orientation);
     const bool definesBorders = draftBorders(draft);
     draftPattern(draft);
-    if (!draft.anySet && !definesBorders && !options_.showGridLines) return;
+    if (!draft.anySet && !definesBorders && !options_.showGridLines) return false;
     if (!layered()) style.clear(Style::kHeight);
     if (layered()) {
         style.paddingTop = kTopPadding;
@@ -516,17 +530,24 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
                            draft.content->hasProperty(ContentRecord::kValue);
     }
     style.selectorPrefix = rowClass.prefix;
-    registry_.findOrAddCellStyle(style, ownerColumn, ownerRow);
+    return true;
+}
+
+StylePass::RowClass StylePass::rowClassOf(int32_t row) const
+{
+    const auto found = rows_.find(row);
+    return found != rows_.end() ? found->second : RowClass{base_, {}};
 }
 
 void StylePass::collectCells(int32_t row)
 {
     if (layered() && document_.isRowHidden(row)) return;
-    auto found = rows_.find(row);
-    const RowClass rowClass = found != rows_.end() ? found->second : RowClass{base_, {}};
+    const RowClass rowClass = rowClassOf(row);
     const int64_t count = document_.getColumnCountOfRow(row);
     if (count == 0 && layered()) collectDefaultCell(row);
-    for (int64_t column = 0; column < count; ++column) collectCell(row, static_cast<int32_t>(column), rowClass);
+    const CellFormat* rowFormat = rowFormatOf(row);
+    for (int64_t column = 0; column < count; ++column)
+        collectCell(row, static_cast<int32_t>(column), rowClass, rowFormat);
 }
 
 void StylePass::collect()
@@ -537,7 +558,7 @@ void StylePass::collect()
     const int32_t endRow = area.endRow >= 0 ? area.endRow : document_.getTableSize().second - 1;
     for (int64_t row = firstRow; row <= endRow; ++row) collectRow(static_cast<int32_t>(row));
     if (options_.mode == kWebClientLayout && area.lastColumn == area.firstColumn) return;
-    for (int64_t row = firstRow; row <= endRow; ++row) collectCells(static_cast<int32_t>(row));
+    if (firstRow <= endRow) collectCellsOfRows(firstRow, endRow + 1);
 }
 
 }  // namespace tabra::html

@@ -1,14 +1,17 @@
 #pragma once
 // The style pass over the exported rows: row formats become row classes, and each cell gets a
-// class carrying only what it must say beyond its row's class.
+// class carrying only what it must say beyond its row's class. The table layout's cells of a tall
+// sheet are drafted range by range on the layout worker threads and registered in row order
+// (StylePassRanges.cpp): the classes are named as one pass names them.
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "export/html/css/CellSpans.h"
 #include "export/html/css/CellStyleRegistry.h"
-#include "export/html/css/FontMetricsCache.h"
+#include "export/html/css/FormatFontCache.h"
 #include "model/area/CellSpanMap.h"
 
 namespace tabra {
@@ -38,9 +41,9 @@ struct StylePassOptions {
 
 class StylePass {
 public:
-    // metrics: the writer's, for the text paddings of the layered layouts.
+    // fonts: the write's, for the cells' fonts and the text paddings of the layered layouts.
     StylePass(ITabraDocument& document, ITabraLayouter& layouter, const StylePassOptions& options,
-              const CellSpanMap& spans, CellStyleRegistry& registry, FontMetricsCache& metrics);
+              const CellSpanMap& spans, CellStyleRegistry& registry, FormatFontCache& fonts);
 
     // Registers the sheet default, every row's style and every cell's.
     void collect();
@@ -55,10 +58,25 @@ private:
 
     void collectBase();
     void collectRow(int32_t row);
+    // The cells of rows first to end - 1, on workers where the sheet is tall.
+    void collectCellsOfRows(int32_t first, int32_t end);
     void collectCells(int32_t row);
     struct CellDraft;
+    struct RangeLooks;
+    // The looks of the cells of rows first to end - 1 (the table layout's; a worker may draft them).
+    void draftRange(int32_t first, int32_t end, RangeLooks& out);
+    void registerRange(const RangeLooks& looks);
 
-    void collectCell(int32_t row, int32_t column, const RowClass& rowClass);
+    // rowFormat: the row's own format, null without one.
+    void collectCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat);
+    const CellFormat* rowFormatOf(int32_t row) const;
+    // The look of a cell into style and the position whose class it is (the owner of a span of
+    // the layered layouts); false when the cell needs no class. In the table layout it only
+    // reads, so workers draft cells at once.
+    bool draftCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat,
+                   HtmlCellStyle& style, int32_t& ownerRow, int32_t& ownerColumn);
+    // The class of a row's cells.
+    RowClass rowClassOf(int32_t row) const;
     // A cell the sheet does not store: whether the layered layouts show it, and the owner of its
     // span, whose class it takes.
     bool showsMissingCell(int32_t row, int32_t column, const CellFormat* columnFormat, int32_t& ownerRow,
@@ -66,7 +84,7 @@ private:
     // The steps of a cell's style, in this order. draftFont: whether the cell states its font.
     bool draftFont(CellDraft& draft) const;
     void draftColors(CellDraft& draft) const;
-    void draftAlignment(CellDraft& draft, int32_t row);
+    void draftAlignment(CellDraft& draft);
     // The text orientation, tenths of a degree.
     int32_t draftOrientation(CellDraft& draft, bool fontSet) const;
     void draftPlacement(CellDraft& draft) const;
@@ -79,7 +97,8 @@ private:
     // layout's indent.
     int32_t indentPadding(const CellFormat& format, int32_t row);
     double enlargement() const noexcept;
-    core::Font styleFont(const core::Font& font) const;
+    // The style font of a font of the document's pool, resolved once.
+    core::Font poolStyleFont(uint64_t index) const;
     void sizeFont(HtmlCellStyle& style) const;
     const CellFormat* definingFormat(const CellFormat* own, const CellFormat* column, int property) const;
     uint32_t automaticAlignment(const ContentRecord* content, const CellFormat* own, const CellFormat* column,
@@ -93,12 +112,14 @@ private:
     StylePassOptions options_;
     const CellSpanMap& spans_;
     CellStyleRegistry& registry_;
-    FontMetricsCache& metrics_;
+    FormatFontCache& fonts_;
     HtmlCellStyle base_;
     // The record collectCell builds each cell's style in.
     HtmlCellStyle cellStyle_;
     std::map<int32_t, RowClass> rows_;
     std::set<int32_t> rowsRoundedUp_;
+    // The style fonts of the pool's fonts, by index.
+    std::vector<core::Font> poolFonts_;
 };
 
 // A text that reads as a negative number: a minus sign after leading blanks, and more than blanks

@@ -18,6 +18,7 @@
 #include "export/html/css/TextFrame.h"
 #include "export/html/css/TextSpan.h"
 #include "export/html/exporter/CssPage.h"
+#include "export/html/exporter/CssRowBuffer.h"
 #include "export/html/exporter/HtmlCssExporter.h"
 #include "export/html/writer/HtmlEscaping.h"
 #include "layout/graphics/GreyPixels.h"
@@ -44,8 +45,8 @@ int32_t pixelsY(const html::CssContext& context, int32_t value)
 
 }  // namespace
 
-void HtmlCssExporter::writeCellOpen(CssPage& page, const html::HtmlCellEntry& entry, const CellFormat* format,
-                                    bool noTopBorder, bool topLeft, bool areaFlag)
+void HtmlCssExporter::writeCellOpen(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry,
+                                    const CellFormat* format, bool noTopBorder, bool topLeft, bool areaFlag)
 {
     html::CellElementInput input;
     input.box = &entry.box;
@@ -80,14 +81,14 @@ void HtmlCssExporter::writeCellOpen(CssPage& page, const html::HtmlCellEntry& en
         input.classStyle = styleClass ? registry_.styleNamed(*styleClass) : nullptr;
         input.classHeight =
             input.classStyle && input.classStyle->has(html::HtmlCellStyle::kHeight) ? input.classStyle->height : -1;
-        if (page.defaultCellRow != entry.row) {
-            page.defaultCellRow = entry.row;
-            page.defaultCellReference =
+        if (buffer.defaultCellRow != entry.row) {
+            buffer.defaultCellRow = entry.row;
+            buffer.defaultCellReference =
                 html::cellStyleReference(registry_, page.context, options, html::kRowDefaultCell, entry.row);
-            page.rowHasDefaultCellClass = registry_.classAt(entry.row, html::kRowDefaultCell) != nullptr;
+            buffer.rowHasDefaultCellClass = registry_.classAt(entry.row, html::kRowDefaultCell) != nullptr;
         }
-        if (page.defaultCellReference) input.rowDefaultCellReference = *page.defaultCellReference;
-        input.rowHasDefaultCellClass = page.rowHasDefaultCellClass;
+        if (buffer.defaultCellReference) input.rowDefaultCellReference = *buffer.defaultCellReference;
+        input.rowHasDefaultCellClass = buffer.rowHasDefaultCellClass;
     }
     input.noStartBorder = entry.noStartBorder;
     input.noTopBorder = noTopBorder;
@@ -95,21 +96,21 @@ void HtmlCssExporter::writeCellOpen(CssPage& page, const html::HtmlCellEntry& en
     input.areaFlag = areaFlag;
     input.inlineStyles = state_.inlineStyles;
     input.showGridLines = state_.webView.gridLines;
-    page.cellMarkup.clear();
-    html::appendCellElementOpening(page.context, input, page.cellMarkup, page.styleMarkup);
-    writeText(page.cellMarkup);
+    buffer.cellMarkup.clear();
+    html::appendCellElementOpening(page.context, input, buffer.cellMarkup, buffer.styleMarkup);
+    buffer.write(buffer.cellMarkup);
 }
 
-void HtmlCssExporter::writeCell(CssPage& page, html::HtmlCellEntry& entry, bool noTopBorder, bool bottomBorder,
-                                bool noExplicitHeight)
+void HtmlCssExporter::writeCell(CssPage& page, CssRowBuffer& buffer, html::HtmlCellEntry& entry, bool noTopBorder,
+                                bool bottomBorder, bool noExplicitHeight)
 {
-    writeCellOpen(page, entry, &entry.format, noTopBorder, false, false);
-    writeCellPicture(page, entry, true, bottomBorder, noExplicitHeight);
-    writeText(html::cellElementClosing(page.context, compactOutput_));
+    writeCellOpen(page, buffer, entry, &entry.format, noTopBorder, false, false);
+    writeCellPicture(page, buffer, entry, true, bottomBorder, noExplicitHeight);
+    buffer.write(html::cellElementClosing(page.context, compactOutput_));
 }
 
-void HtmlCssExporter::writeCellPicture(CssPage& page, html::HtmlCellEntry& entry, bool writeAlways, bool bottomBorder,
-                                       bool noExplicitHeight)
+void HtmlCssExporter::writeCellPicture(CssPage& page, CssRowBuffer& buffer, html::HtmlCellEntry& entry,
+                                       bool writeAlways, bool bottomBorder, bool noExplicitHeight)
 {
     const html::CssContext& context = page.context;
     html::CellContentInput content;
@@ -120,7 +121,7 @@ void HtmlCssExporter::writeCellPicture(CssPage& page, html::HtmlCellEntry& entry
     content.textPlacement = static_cast<int32_t>(entry.format.propertyOr(kPropTextPlacement, 0));
     content.textHorizontalAlignment = entry.format.propertyOr(kPropHorizontalAlignment, 0);
     content.textVerticalAlignment = entry.format.propertyOr(kPropVerticalAlignment, 8);
-    entry.textDecoration = html::hasTextDecoration(*document_, entry.format);
+    entry.textDecoration = page.textDecorations.of(*document_, entry.format);
     content.textDecoration = entry.textDecoration;
     content.incompleteMark = entry.format.propertyOr(kPropAutoMarkIncomplete, 0) != 0;
     content.bottomBorder = bottomBorder;
@@ -166,10 +167,10 @@ void HtmlCssExporter::writeCellPicture(CssPage& page, html::HtmlCellEntry& entry
         }
     }
     const html::CellContentMarkup markup = html::cellContentMarkup(content);
-    writeText(markup.opening);
+    buffer.write(markup.opening);
     if (markup.text) {
-        writeCellText(page, entry, markup.textMaximumWidth, bottomBorder);
-        writeText(markup.closing);
+        writeCellText(page, buffer, entry, markup.textMaximumWidth, bottomBorder);
+        buffer.write(markup.closing);
     }
 }
 
@@ -199,7 +200,8 @@ HtmlCssExporter::PositionedText HtmlCssExporter::writePositionedText(CssPage& pa
     return out;
 }
 
-void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, int32_t maximumWidth, bool bottomBorder)
+void HtmlCssExporter::writeCellText(CssPage& page, CssRowBuffer& buffer, html::HtmlCellEntry& entry,
+                                    int32_t maximumWidth, bool bottomBorder)
 {
     const html::CssContext& context = page.context;
     const bool layered = context.layered();
@@ -213,19 +215,19 @@ void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, i
     options.compactOutput = compactOutput_;
     options.placement = placement;
     options.horizontalAlignment = alignment;
-    if (placement == html::kPlacementBlock) options.fits = cellTextFits(page, entry, source);
-    page.textMarkup.clear();
-    const bool wrapAllowed = html::appendCellTextMarkup(source, options, page.textMarkup);
+    if (placement == html::kPlacementBlock) options.fits = cellTextFits(page, buffer, entry, source);
+    buffer.textMarkup.clear();
+    const bool wrapAllowed = html::appendCellTextMarkup(source, options, buffer.textMarkup);
 
-    const int32_t frameElements = entry.inFrame ? writeAreaFrameOpening(page, entry) : 0;
+    const int32_t frameElements = entry.inFrame ? writeAreaFrameOpening(page, buffer, entry) : 0;
     const PositionedText positioned = writePositionedText(page, entry, bottomBorder);
     const bool wrap = placement == html::kPlacementWrap;
     const bool spanDropped = wrap && !entry.hasPicture && (!layered || entry.verticalAlignment == 0);
     const bool span = !positioned.style.empty() || !spanDropped;
     // An opening element of the rotation goes before the text.
-    if (!positioned.closing.empty()) writeText(positioned.style);
+    if (!positioned.closing.empty()) buffer.write(positioned.style);
     const bool clip = span && layered && positioned.style.empty() && !(entry.clipTextRect == entry.textRect);
-    if (clip) writeText(html::clipFrameOpening(context, entry.contentRect, entry.clipTextRect));
+    if (clip) buffer.write(html::clipFrameOpening(context, entry.contentRect, entry.clipTextRect));
     if (span) {
         html::TextSpanInput input;
         if (positioned.closing.empty()) input.rotationStyle = positioned.style;
@@ -237,23 +239,25 @@ void HtmlCssExporter::writeCellText(CssPage& page, html::HtmlCellEntry& entry, i
         input.bottomBorder = bottomBorder;
         input.maximumWidth = maximumWidth;
         fillTextSpanGeometry(page, entry, input);
-        page.cellMarkup.clear();
-        html::appendTextSpanOpening(context, input, page.cellMarkup);
-        writeText(page.cellMarkup);
+        buffer.cellMarkup.clear();
+        html::appendTextSpanOpening(context, input, buffer.cellMarkup);
+        buffer.write(buffer.cellMarkup);
     }
-    if (bracketed) writeText(u"&lt;");
-    writeText(page.textMarkup);
-    if (bracketed) writeText(u"&gt;");
-    writeText(html::textFrameClosing(span, clip, 0));
-    writeText(positioned.closing);
-    writeText(html::textFrameClosing(false, false, frameElements));
+    if (bracketed) buffer.write(u"&lt;");
+    buffer.write(buffer.textMarkup);
+    if (bracketed) buffer.write(u"&gt;");
+    buffer.write(html::textFrameClosing(span, clip, 0));
+    buffer.write(positioned.closing);
+    buffer.write(html::textFrameClosing(false, false, frameElements));
 }
 
-bool HtmlCssExporter::cellTextFits(CssPage& page, const html::HtmlCellEntry& entry, std::u16string_view source)
+bool HtmlCssExporter::cellTextFits(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry,
+                                   std::u16string_view source)
 {
     // A block text fits its box in the layered layouts, or its columns by the average character width.
     const html::CssContext& context = page.context;
     if (context.layered()) return entry.textRect.width() <= entry.contentRect.width();
+    if (buffer.leaveToCallingThread()) return true;
     int64_t width = 0;
     for (int32_t c = entry.column; c < entry.column + entry.columnSpan; ++c)
         width += core::MulDiv(layouter_->columnWidthOfRow(entry.row, c), 28800,
@@ -262,7 +266,7 @@ bool HtmlCssExporter::cellTextFits(CssPage& page, const html::HtmlCellEntry& ent
            static_cast<double>(source.size()) <= static_cast<double>(width) / context.charWidthBasis;
 }
 
-int32_t HtmlCssExporter::writeAreaFrameOpening(CssPage& page, const html::HtmlCellEntry& entry)
+int32_t HtmlCssExporter::writeAreaFrameOpening(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry)
 {
     // The frame of a text that belongs to a larger area; returns the elements that close it.
     const html::CssContext& context = page.context;
@@ -273,7 +277,7 @@ int32_t HtmlCssExporter::writeAreaFrameOpening(CssPage& page, const html::HtmlCe
     frame.leftOffset = pixelsX(context, entry.textRect.left - entry.contentRect.left);
     frame.rightOffset = pixelsX(context, entry.contentRect.right - entry.textRect.right);
     frame.sameColumnCount = entry.frameArea.width() == entry.cellArea.width();
-    if (!frame.sameArea) {
+    if (!frame.sameArea && !buffer.leaveToCallingThread()) {
         const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(entry.row);
         const auto extent = [&](const core::Rect& area) {
             core::Rect r{};
@@ -285,7 +289,7 @@ int32_t HtmlCssExporter::writeAreaFrameOpening(CssPage& page, const html::HtmlCe
         frame.cellExtent = extent(entry.cellArea);
     }
     const html::AreaFrameOpening opening = html::areaFrameOpening(context, frame);
-    writeText(opening.text);
+    buffer.write(opening.text);
     return opening.elements;
 }
 
@@ -307,16 +311,15 @@ void HtmlCssExporter::fillTextSpanGeometry(CssPage& page, const html::HtmlCellEn
     input.rightPadding = entry.box.paddingRight;
     input.centredLinesFrame = entry.inFrame && entry.frameKind == html::kCentredLinesFrame;
     if (context.layered() && entry.verticalAlignment == kMiddle) {
-        const html::FontPixelHeight pixels = html::fontPixelHeight(
-            html::formatFont(*document_, entry.format).size(),
-            html::enlargementFactor(context.interfaceVariant, noFontScaling_),
-            zoomPercent());
+        const html::FontPixelHeight pixels =
+            html::fontPixelHeight(page.fonts->font(entry.format).size(),
+                                  html::enlargementFactor(context.interfaceVariant, noFontScaling_), zoomPercent());
         input.lineGridTop = html::lineGridTop(pixels.size, entry.textRect.height(), context.verticalResolution, 0,
                                               input.topOffset);
     }
 }
 
-void HtmlCssExporter::writeDrawingCell(CssPage& page, const core::Rect& span)
+void HtmlCssExporter::writeDrawingCell(CssPage& page, CssRowBuffer& buffer, const core::Rect& span)
 {
     html::ensureImagesFolder(page.imagesFolderPath, state_.images.folderCreated);
     html::HtmlCellEntry entry;
@@ -326,20 +329,20 @@ void HtmlCssExporter::writeDrawingCell(CssPage& page, const core::Rect& span)
     entry.row = span.top;
     entry.xIndex = span.left;
     entry.extraStyle = u"padding-left: 0";
-    writeCellOpen(page, entry, nullptr, false, true, true);
+    writeCellOpen(page, buffer, entry, nullptr, false, true, true);
     for (const html::DrawingGroup& group : page.drawingGroups) {
         const core::Rect cells = html::drawingCells(*document_, group.area);
         if (cells.left < span.left || cells.right > span.right || cells.top < span.top || cells.bottom > span.bottom)
             continue;
         for (const core::ComPtr<DrawingItem>& drawing : group.members)
-            writeDrawingImage(page, *drawing, drawingCellMargin(page, *drawing, span));
+            appendDrawingImage(page, *drawing, drawingCellMargin(page, *drawing, span), buffer.text);
     }
     for (int32_t row = span.top; row <= span.bottom && entry.text.empty(); ++row)
         for (int32_t column = span.left; column <= span.right && entry.text.empty(); ++column)
-            entry.text = page.cellText(page.cellAt(*document_, row, column));
+            entry.text = page.cellText(buffer.cellAt(*document_, row, column));
     document_->getEffectiveCellFormat(entry.row, entry.column, entry.format, true, false);
-    writeCellPicture(page, entry, false, false, true);
-    writeText(html::cellElementClosing(page.context, compactOutput_));
+    writeCellPicture(page, buffer, entry, false, false, true);
+    buffer.write(html::cellElementClosing(page.context, compactOutput_));
 }
 
 }  // namespace tabra

@@ -93,10 +93,12 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
 {
     auto page = std::make_unique<CssPage>();
     page->context = makeCssContext();
+    page->fonts.emplace(*document_, fontMetrics_);
     // Positions are known only in a caller's stream; a file or URL output takes none.
     page->offsets = outputStream_ ? offsets : nullptr;
     if (page->offsets) (*page->offsets)[0] = 0;
     page->text = core::query<IDocumentText>(document_.get());
+    page->textDecorations = html::PoolTextDecorations(*document_);
     page->linkFactory = document_->getLinkFactory();
     page->imagesFolderPath = imagesFolderPath();
     page->interfaceVariantEnlarged = isEnlargedVariant(page->context.interfaceVariant);
@@ -213,7 +215,7 @@ void HtmlCssExporter::collectPageStyles(CssPage& page, const html::ExportArea& a
     styleOptions.verticalResolution = page.context.verticalResolution;
     styleOptions.effectiveZoomPercent = page.context.effectiveZoomPercent;
     styleOptions.area = area;
-    html::StylePass(*document_, *layouter_, styleOptions, page.spans, registry_, fontMetrics_).collect();
+    html::StylePass(*document_, *layouter_, styleOptions, page.spans, registry_, *page.fonts).collect();
 }
 
 void HtmlCssExporter::collectCommentStyles(CssPage& page)
@@ -507,7 +509,7 @@ void HtmlCssExporter::writeSheetEnd()
     }
 }
 
-void HtmlCssExporter::openRowElement(CssPage& page, int32_t row, int32_t top, int32_t height)
+void HtmlCssExporter::openRowElement(CssPage& page, CssRowBuffer& buffer, int32_t row, int32_t top, int32_t height)
 {
     html::RowElementInput input;
     input.row = row;
@@ -522,7 +524,7 @@ void HtmlCssExporter::openRowElement(CssPage& page, int32_t row, int32_t top, in
             input.classHasHeight = style->has(html::HtmlCellStyle::kHeight);
     input.inlineStyles = state_.inlineStyles;
     input.compactOutput = compactOutput_;
-    writeText(html::rowElementOpening(page.context, input));
+    buffer.write(html::rowElementOpening(page.context, input));
 }
 
 int32_t HtmlCssExporter::computeSectionColumns(CssPage& page, int32_t row, int32_t firstColumn,
@@ -559,18 +561,18 @@ int32_t HtmlCssExporter::computeSectionColumns(CssPage& page, int32_t row, int32
     return last;
 }
 
-void HtmlCssExporter::writeFillerCell(CssPage& page, int32_t rowHeight, bool hasContent)
+void HtmlCssExporter::writeFillerCell(const CssPage& page, CssRowBuffer& buffer, int32_t rowHeight, bool hasContent)
 {
     if (rowHeight == 0) {
-        writeText(hasContent ? u"<TD></TD>" : u"<TD>&nbsp;</TD>");
+        buffer.write(hasContent ? u"<TD></TD>" : u"<TD>&nbsp;</TD>");
     } else {
-        writeText(u"<TD><DIV STYLE=\"width:100%;height:");
-        writeDecimal(core::MulDiv(rowHeight, kCssPixelsPerInch, page.context.verticalResolution));
-        writeText(u"px;overflow:hidden;\">");
-        if (!hasContent) writeText(u"&nbsp;");
-        writeText(u"</DIV></TD>");
+        buffer.write(u"<TD><DIV STYLE=\"width:100%;height:");
+        buffer.writeDecimal(core::MulDiv(rowHeight, kCssPixelsPerInch, page.context.verticalResolution));
+        buffer.write(u"px;overflow:hidden;\">");
+        if (!hasContent) buffer.write(u"&nbsp;");
+        buffer.write(u"</DIV></TD>");
     }
-    writeLineEnd();
+    buffer.writeLineEnd();
 }
 
 // The walk over the bands' pages: whether anything is written yet and the printed page count.
@@ -668,7 +670,18 @@ void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSh
             sectionOpen = true;
             sectionEnd = openSection(page, sheet, row, id, sectionFirst);
         }
-        writeBandRow(page, band, row, sectionFirst, sectionEnd);
+        if (mode == html::kTableLayout) {
+            // The table layout's rows of one column set are written as one run.
+            int32_t runEnd = row + 1;
+            while (runEnd < band.endRow && columnSetId(document_->getColumnSetOfRow(runEnd).get()) == id) ++runEnd;
+            writeRowRun(page, row, runEnd, [&](CssRowBuffer& buffer, int32_t written) {
+                writeBandRow(page, buffer, band, written, sectionFirst, sectionEnd);
+            });
+            row = runEnd - 1;
+            continue;
+        }
+        writeBandRow(page, page.rows, band, row, sectionFirst, sectionEnd);
+        flushRowBuffer(page);
         if (mode == html::kWebClientLayout) {
             if (state_.webView.gridLines) noteGridRunRow(page, row, set, sectionEnd > sectionFirst);
             addRowPageBreakLine(page, row);
@@ -727,8 +740,8 @@ int32_t HtmlCssExporter::openSection(CssPage& page, const BandSheet& sheet, int3
     return sectionEnd;
 }
 
-void HtmlCssExporter::writeBandRow(CssPage& page, const BandPage& band, int32_t row, int32_t sectionFirst,
-                                   int32_t sectionEnd)
+void HtmlCssExporter::writeBandRow(CssPage& page, CssRowBuffer& buffer, const BandPage& band, int32_t row,
+                                   int32_t sectionFirst, int32_t sectionEnd)
 {
     const int32_t mode = page.context.mode;
     const int32_t rowHeight = rowHeightOf(row);
@@ -748,10 +761,10 @@ void HtmlCssExporter::writeBandRow(CssPage& page, const BandPage& band, int32_t 
         if (mode == html::kPageLayout)
             height = core::MulDiv(height, kCssPixelsPerInch, page.context.verticalResolution);
     }
-    openRowElement(page, row, top, height);
+    openRowElement(page, buffer, row, top, height);
     if (mode == html::kWebClientLayout && state_.webView.rowGroups)
         if (const auto text = page.rowGroupTexts.find(row); text != page.rowGroupTexts.end())
-            writeText(text->second);
+            buffer.write(text->second);
     RowWalk walk;
     walk.row = row;
     walk.firstColumn = sectionFirst;
@@ -766,7 +779,7 @@ void HtmlCssExporter::writeBandRow(CssPage& page, const BandPage& band, int32_t 
     walk.horizontalOffset = mode == html::kPageLayout ? -band.origin.x : page.horizontalOffset;
     walk.verticalOffset = page.verticalOffset;
     html::HtmlRowOutput output;
-    buildRowCellEntries(page, walk, output);
+    buildRowCellEntries(page, buffer, walk, output);
     if (mode != html::kTableLayout) {
         if (row == band.firstRow) page.rowBoxesAbove.clear();
         repairRowBorders(page, walk, output, page.rowBoxesAbove);
@@ -774,13 +787,13 @@ void HtmlCssExporter::writeBandRow(CssPage& page, const BandPage& band, int32_t 
     }
     for (html::HtmlCellEntry& entry : output.entries) {
         const bool bottomBorder = entry.box.bottomBorder.type != 0;
-        writeCell(page, entry, walk.noTopBorder, bottomBorder, rowHeight == 0);
+        writeCell(page, buffer, entry, walk.noTopBorder, bottomBorder, rowHeight == 0);
     }
     // A text running into the filler column takes the filler cell's place.
     if (mode == html::kTableLayout && output.nextColumn == walk.endColumn &&
         needsFillerCell(page.widestSet.get(), row))
-        writeFillerCell(page, rowHeight, output.hasText);
-    writeRowEnd(mode != html::kTableLayout);
+        writeFillerCell(page, buffer, rowHeight, output.hasText);
+    buffer.writeRowEnd(mode != html::kTableLayout);
     if (mode == html::kWebClientLayout) state_.renderedHeight += static_cast<uint32_t>(
         core::MulDiv(rowHeight, kCssPixelsPerInch, page.context.verticalResolution));
 }

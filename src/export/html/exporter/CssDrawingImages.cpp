@@ -44,15 +44,13 @@ html::DrawingMarkupContext HtmlCssExporter::drawingMarkupContext(CssPage& page)
     return c;
 }
 
-void HtmlCssExporter::writeDrawingImage(CssPage& page, DrawingItem& drawing, core::Point margin)
+void HtmlCssExporter::appendDrawingImage(CssPage& page, DrawingItem& drawing, core::Point margin, std::u16string& out)
 {
     CellArea anchor = drawing.getAnchor();
     CellArea::normalize(anchor);
     const core::Rect rect = layouter_->anchorRectToViewRect(anchorsOf(anchor), false);
     html::DrawingMarkupContext context = drawingMarkupContext(page);
-    std::u16string out;
     html::writeDrawingImage(context, drawing, rect, anchor, margin, out);
-    writeText(out);
 }
 
 core::Point HtmlCssExporter::drawingCellMargin(CssPage& page, DrawingItem& drawing, const core::Rect& span)

@@ -1,7 +1,8 @@
 #pragma once
 // What one write of the CSS or HTML 5 writer shares between its pieces: the style context, the
 // spans, bands and drawings of the sheet, the picture files written so far, the line segments
-// collected from the rows and the texts of the body and table styles.
+// collected from the rows, the texts of the body and table styles and the buffer of the rows
+// written on the calling thread. Rows made on worker threads only read it.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,10 +14,13 @@
 #include "export/html/css/ColumnViewExtents.h"
 #include "export/html/css/CssContext.h"
 #include "export/html/css/DrawingSpans.h"
+#include "export/html/css/FormatFontCache.h"
+#include "export/html/css/FormatFonts.h"
 #include "export/html/css/HtmlCellBox.h"
 #include "export/html/css/ImageFiles.h"
 #include "export/html/css/OutputBands.h"
 #include "export/html/css/PatternTiles.h"
+#include "export/html/exporter/CssRowBuffer.h"
 #include "export/html/page/LineSegments.h"
 #include "model/area/CellSpanMap.h"
 #include "model/interface/HtmlPageOffsets.h"
@@ -30,6 +34,8 @@ namespace tabra {
 
 struct CssPage {
     html::CssContext context;
+    // The fonts of the formats the write meets.
+    std::optional<html::FormatFontCache> fonts;
     HtmlPageOffsets* offsets = nullptr;
     CellSpanMap spans;
     // Table layout: the areas of the drawing groups, whose cells are one drawing cell each.
@@ -41,15 +47,12 @@ struct CssPage {
     core::ComPtr<ILinkFactory> linkFactory;
     std::u16string imagesFolderPath;
     core::ComPtr<IDocumentText> text;
+    html::PoolTextDecorations textDecorations;
     std::u16string bodyStyle;
     std::u16string tableStyle;
     std::u16string bodyFont;
-    // The markup of one cell's piece as it is made; one buffer for cell after cell.
-    std::u16string cellMarkup;
-    // The markup of one cell's text, likewise.
-    std::u16string textMarkup;
-    // The inline style of one cell element, likewise.
-    std::u16string styleMarkup;
+    // The rows written on the calling thread go through this buffer.
+    CssRowBuffer rows{false};
     core::ComPtr<ColumnSet> widestSet;
     // Where the widest column set's columns end, view units.
     int32_t widestEndX = 0;
@@ -60,13 +63,6 @@ struct CssPage {
     std::map<GUID, int32_t> endMap;
     html::HtmlLineSegmentList horizontalSegments{true};
     html::HtmlLineSegmentList verticalSegments{false};
-    // The row whose default cell's class the next two hold.
-    int32_t defaultCellRow = -1;
-    std::optional<std::u16string> defaultCellReference;
-    bool rowHasDefaultCellClass = false;
-    // The row whose cells rowCells holds.
-    int32_t cellsRow = -1;
-    CellVector* rowCells = nullptr;
     // The layered layouts: the view extents of the columns of the band sheet being written.
     html::ColumnViewExtents columnViews;
     // The layered layouts: the cell boxes of the row written last in the band.
@@ -105,15 +101,6 @@ struct CssPage {
     html::HtmlLineSegmentList pageBreakColumns{false};
     html::HtmlLineSegmentList pageBreakRows{true};
 
-    // The row's stored cells, looked up once per row.
-    const CellRecord* cellAt(ITabraDocument& document, int32_t row, int32_t column)
-    {
-        if (cellsRow != row) {
-            cellsRow = row;
-            if (!document.getRowCells(row, rowCells)) rowCells = nullptr;
-        }
-        return rowCells ? rowCells->find(column) : nullptr;
-    }
     std::u16string cellText(const CellRecord* record)
     {
         std::u16string out;

@@ -15,6 +15,7 @@
 #include "export/html/css/FormatFonts.h"
 #include "export/html/css/StylePass.h"
 #include "export/html/exporter/CssPage.h"
+#include "export/html/exporter/CssRowBuffer.h"
 #include "export/html/exporter/HtmlCssExporter.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
@@ -112,6 +113,7 @@ core::Rect areaRectInRowView(ITabraLayouter& layouter, html::ColumnViewExtents& 
 // layouts, the row's view extent.
 struct HtmlCssExporter::RowPass {
     CssPage& page;
+    CssRowBuffer& buffer;
     const RowWalk& walk;
     html::HtmlRowOutput& out;
     int32_t mode;
@@ -134,12 +136,14 @@ struct HtmlCssExporter::CellPlace {
     bool adjacentRight = false;
 };
 
-void HtmlCssExporter::buildRowCellEntries(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out)
+void HtmlCssExporter::buildRowCellEntries(CssPage& page, CssRowBuffer& buffer, const RowWalk& walk,
+                                          html::HtmlRowOutput& out)
 {
     html::CellSpanOptions spanOptions{page.context.mode, state_.noFillerColumn, state_.webView.gridLines, {}};
     core::ComPtr<ColumnSet> rowSet = document_->getColumnSetOfRow(walk.row);
     const int32_t rowColumnCount = rowSet ? rowSet->getColumnCount() : 0;
     RowPass pass{page,
+                 buffer,
                  walk,
                  out,
                  page.context.mode,
@@ -194,7 +198,7 @@ bool HtmlCssExporter::placeInSpan(RowPass& pass, CellPlace& place)
 {
     const RowWalk& walk = pass.walk;
     const int32_t c = place.column;
-    const int32_t spanNumber = pass.page.spans.lookup(walk.row, c);
+    const int32_t spanNumber = pass.page.spans.lookup(walk.row, c, pass.buffer.spanRow);
     place.clipped = {c, walk.row, c, walk.row};
     if (spanNumber == CellSpanMap::kNoSpan) return true;
     const CellSpan* span = &pass.page.spans.spans()[static_cast<size_t>(spanNumber)];
@@ -234,10 +238,10 @@ bool HtmlCssExporter::writeCellOverDrawings(RowPass& pass, const CellPlace& plac
                                            });
     if (!holdsDrawings) return false;
     for (html::HtmlCellEntry& pending : pass.out.entries)
-        writeCell(pass.page, pending, pass.walk.noTopBorder, pending.box.bottomBorder.type != 0,
+        writeCell(pass.page, pass.buffer, pending, pass.walk.noTopBorder, pending.box.bottomBorder.type != 0,
                   pass.walk.rowHeight == 0);
     pass.out.entries.clear();
-    writeDrawingCell(pass.page, area);
+    writeDrawingCell(pass.page, pass.buffer, area);
     return true;
 }
 
@@ -287,7 +291,7 @@ void HtmlCssExporter::applySpan(RowPass& pass, CellPlace& place, html::HtmlCellE
 
 void HtmlCssExporter::readEntryContent(RowPass& pass, html::HtmlCellEntry& entry)
 {
-    const CellRecord* record = pass.page.cellAt(*document_, entry.row, entry.column);
+    const CellRecord* record = pass.buffer.cellAt(*document_, entry.row, entry.column);
     entry.content = record;
     if (record) {
         entry.text = pass.page.cellText(record);
@@ -295,6 +299,8 @@ void HtmlCssExporter::readEntryContent(RowPass& pass, html::HtmlCellEntry& entry
         entry.hasValue = (own && own->propertyOr(kPropContainsValue, 0) != 0) ||
                          entry.format.propertyOr(kPropFillType, 0) == 1 || (own && own->hasProperty(kPropPicIndex));
     }
+    // Pictures are read, numbered and written in the order of the page.
+    if (entry.format.hasProperty(kPropPicIndex) && pass.buffer.leaveToCallingThread()) return;
     entry.hasPicture = resolveFormatPicture(entry.format, *document_, pass.mode == html::kTableLayout);
 }
 
@@ -315,7 +321,7 @@ void HtmlCssExporter::layoutEntryBox(RowPass& pass, const CellPlace& place, html
     box.area = place.clipped;
     box.cellRect = areaRectInRowView(*layouter_, pass.page.columnViews, pass.rowSet.get(), pass.rowView, place.clipped);
     const html::TextPaddings paddings =
-        html::cellTextPaddings(fontMetrics_, *document_, entry.format, walk.row,
+        html::cellTextPaddings(*pass.page.fonts, entry.format, walk.row,
                                html::enlargementFactor(pass.page.context.interfaceVariant, noFontScaling_));
     box.paddingLeft = paddings.left;
     box.paddingRight = paddings.right;
@@ -337,9 +343,9 @@ void HtmlCssExporter::layoutEntryBox(RowPass& pass, const CellPlace& place, html
     if (!entry.text.empty()) {
         if (IMeasureContext* measure = layouter_->getMeasureContext()) {
             const uint32_t placement = entry.format.propertyOr(kPropTextPlacement, 0);
-            const core::Rect measured = measure->layoutText(
-                entry.text, {0, 0, 0, 0}, html::formatFont(*document_, entry.format),
-                static_cast<int32_t>(box.horizontalAlignment), 0, placement != kWrapPlacement, 0);
+            const core::Rect measured =
+                measure->layoutText(entry.text, {0, 0, 0, 0}, pass.page.fonts->font(entry.format),
+                                    static_cast<int32_t>(box.horizontalAlignment), 0, placement != kWrapPlacement, 0);
             box.text = html::MeasuredText{measured.width(), measured.height()};
         }
     }
@@ -446,7 +452,7 @@ void HtmlCssExporter::placeEntryRects(RowPass& pass, const CellPlace& place, htm
                 core::MulDiv(entry.contentRect.left, kCssPixelsPerInch, page.context.horizontalResolution),
                 core::MulDiv(entry.contentRect.top, kCssPixelsPerInch, page.context.verticalResolution), true,
                 page.context.clientKind);
-        } else {
+        } else if (!pass.buffer.leaveToCallingThread()) {
             const core::Rect& area = place.clipped;
             entry.extraStyle += html::backgroundPositionOfCell(*layouter_, place.span ? &area : nullptr, walk.row,
                                                                place.column);

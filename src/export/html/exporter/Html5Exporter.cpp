@@ -9,6 +9,7 @@
 #include "export/html/css/StyleRules.h"
 #include "export/html/drawings/DrawingMarkup.h"
 #include "export/html/exporter/CssPage.h"
+#include "export/html/exporter/CssRowBuffer.h"
 #include "export/html/writer/HtmlEscaping.h"
 #include "model/common/ResourceText.h"
 #include "model/common/TabraException.h"
@@ -160,36 +161,47 @@ void Html5Exporter::writeHtml5Rows(CssPage& page, bool skipRowsWithoutHeight)
                     if (sectionFirst >= sectionEnd) writeText(state_.inlineStyles ? u"<TD>&nbsp;</TD>\n" : u"<COL WIDTH=10px>\n");
                     if (state_.inlineStyles) writeText(u"</TR>\n");
                 }
-                if (skipRowsWithoutHeight && rowStyleHasNoHeight(row)) continue;
-                openRowElement(page, row, 0, 0);
-                const int32_t rowHeight = rowHeightOf(row);
-                RowWalk walk;
-                walk.row = row;
-                walk.firstColumn = sectionFirst;
-                walk.endColumn = std::min(sectionEnd, columnCountOfRow(row));
-                walk.bandFirstRow = firstRow;
-                walk.bandEndRow = endRow;
-                walk.rowHeight = rowHeight;
-                html::HtmlRowOutput output;
-                buildRowCellEntries(page, walk, output);
-                for (html::HtmlCellEntry& entry : output.entries) writeCell(page, entry, false, false, rowHeight == 0);
-                // A text running into the filler column takes the filler cell's place.
-                if (output.nextColumn == walk.endColumn && needsFillerCell(page.widestSet.get(), row)) {
-                    if (rowHeight == 0) {
-                        writeText(output.hasText ? u"<TD></TD>\n" : u"<TD>&nbsp;</TD>\n");
-                    } else {
-                        writeText(u"<TD><DIV STYLE=\"width:100%;height:");
-                        writeDecimal(core::MulDiv(rowHeight, kCssPixelsPerInch, page.context.verticalResolution));
-                        writeText(u"px;overflow:hidden;\">");
-                        if (!output.hasText) writeText(u"&nbsp;");
-                        writeText(u"</DIV></TD>\n");
-                    }
-                }
-                writeRowEnd(false);
+                // The rows of one column set are written as one run.
+                int32_t runEnd = row + 1;
+                while (runEnd < endRow && columnSetId(document_->getColumnSetOfRow(runEnd).get()) == id) ++runEnd;
+                const SectionRows rows{firstRow, endRow, sectionFirst, sectionEnd, skipRowsWithoutHeight};
+                writeRowRun(page, row, runEnd,
+                            [&](CssRowBuffer& buffer, int32_t written) { writeHtml5Row(page, buffer, rows, written); });
+                row = runEnd - 1;
             }
             page.startMap = page.endMap;
         }
     }
+}
+
+void Html5Exporter::writeHtml5Row(CssPage& page, CssRowBuffer& buffer, const SectionRows& rows, int32_t row)
+{
+    if (rows.skipRowsWithoutHeight && rowStyleHasNoHeight(row)) return;
+    openRowElement(page, buffer, row, 0, 0);
+    const int32_t rowHeight = rowHeightOf(row);
+    RowWalk walk;
+    walk.row = row;
+    walk.firstColumn = rows.sectionFirst;
+    walk.endColumn = std::min(rows.sectionEnd, columnCountOfRow(row));
+    walk.bandFirstRow = rows.bandFirstRow;
+    walk.bandEndRow = rows.bandEndRow;
+    walk.rowHeight = rowHeight;
+    html::HtmlRowOutput output;
+    buildRowCellEntries(page, buffer, walk, output);
+    for (html::HtmlCellEntry& entry : output.entries) writeCell(page, buffer, entry, false, false, rowHeight == 0);
+    // A text running into the filler column takes the filler cell's place.
+    if (output.nextColumn == walk.endColumn && needsFillerCell(page.widestSet.get(), row)) {
+        if (rowHeight == 0) {
+            buffer.write(output.hasText ? u"<TD></TD>\n" : u"<TD>&nbsp;</TD>\n");
+        } else {
+            buffer.write(u"<TD><DIV STYLE=\"width:100%;height:");
+            buffer.writeDecimal(core::MulDiv(rowHeight, kCssPixelsPerInch, page.context.verticalResolution));
+            buffer.write(u"px;overflow:hidden;\">");
+            if (!output.hasText) buffer.write(u"&nbsp;");
+            buffer.write(u"</DIV></TD>\n");
+        }
+    }
+    buffer.writeRowEnd(false);
 }
 
 HtmlCssExporter::PositionedText Html5Exporter::writePositionedText(CssPage& page, const html::HtmlCellEntry& entry,
@@ -239,7 +251,9 @@ void Html5Exporter::writeDrawings(CssPage& page)
             writeText(svg);
         } else {
             html::ensureImagesFolder(page.imagesFolderPath, state_.images.folderCreated);
-            writeDrawingImage(page, *drawing, {});
+            std::u16string image;
+            appendDrawingImage(page, *drawing, {}, image);
+            writeText(image);
         }
         writeText(u"</div>");
     }

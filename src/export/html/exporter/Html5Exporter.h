@@ -54,6 +54,16 @@ private:
     void writeHtml5Head(CssPage& page);
     // skipRowsWithoutHeight: a row whose row style has the height 0 writes neither row nor cells.
     void writeHtml5Rows(CssPage& page, bool skipRowsWithoutHeight);
+    // The rows of a band's run of one column set: the band's rows and the section's columns.
+    struct SectionRows {
+        int32_t bandFirstRow = 0;
+        int32_t bandEndRow = 0;
+        int32_t sectionFirst = 0;
+        int32_t sectionEnd = 0;
+        bool skipRowsWithoutHeight = false;
+    };
+    // One row with its cells and the filler cell.
+    void writeHtml5Row(CssPage& page, CssRowBuffer& buffer, const SectionRows& rows, int32_t row);
     bool rowStyleHasNoHeight(int32_t row);
     // The column widths of a section; its end column.
     int32_t writeSectionColumns(CssPage& page, int32_t row, int32_t firstColumn, int32_t columnBand);

@@ -5,6 +5,7 @@
 // named for what it writes: the page (CssDocumentWalk), a row's cell entries (CssRowEntries), one
 // cell (CssCellWriter) and the web-client furniture (CssWebClientForm).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ namespace tabra {
 class ColumnSet;
 class DrawingItem;
 struct CssPage;
+struct CssRowBuffer;
 namespace html {
 struct ExportArea;
 struct GroupingLook;
@@ -85,11 +87,13 @@ protected:
     // Writer operations a derived writer replaces.
     virtual void writeSheetStart(const std::u16string& tableStyle, int32_t width, int32_t height);
     virtual void writeSheetEnd();
-    virtual void openRowElement(CssPage& page, int32_t row, int32_t top, int32_t height);
+    // The row and cell operations write into the buffer of the rows being written.
+    virtual void openRowElement(CssPage& page, CssRowBuffer& buffer, int32_t row, int32_t top, int32_t height);
     // The content of one cell: its picture and text areas, then the text.
-    virtual void writeCellPicture(CssPage& page, html::HtmlCellEntry& entry, bool writeAlways, bool bottomBorder,
-                                  bool noExplicitHeight);
-    virtual void writeCellText(CssPage& page, html::HtmlCellEntry& entry, int32_t maximumWidth, bool bottomBorder);
+    virtual void writeCellPicture(CssPage& page, CssRowBuffer& buffer, html::HtmlCellEntry& entry, bool writeAlways,
+                                  bool bottomBorder, bool noExplicitHeight);
+    virtual void writeCellText(CssPage& page, CssRowBuffer& buffer, html::HtmlCellEntry& entry, int32_t maximumWidth,
+                               bool bottomBorder);
     // The style that turns a rotated text (its opening DIV in the HTML 5 page), with whether it
     // turns it and, for an opening element, the text that closes it.
     struct PositionedText {
@@ -121,6 +125,15 @@ protected:
     bool needsFillerCell(ColumnSet* widest, int32_t row);
     int32_t rowHeightOf(int32_t row);
 
+    // Writes the table layout's rows first to end - 1, each through writeRow, to the output: those
+    // of a tall table range by range on the layout worker threads, each range into a buffer of its
+    // own, the texts taken in row order (CssRowRuns); others, and the rest of a range a worker
+    // leaves, here through the page's buffer. The page is the same whatever the thread count.
+    using RowWriter = std::function<void(CssRowBuffer& buffer, int32_t row)>;
+    void writeRowRun(CssPage& page, int32_t first, int32_t end, const RowWriter& writeRow);
+    // Hands the text of the page's row buffer to the output.
+    void flushRowBuffer(CssPage& page);
+
     // A row's cell entries over the columns [first, end) of the band, and the cell elements.
     struct RowWalk {
         int32_t row = 0;
@@ -136,16 +149,16 @@ protected:
         int32_t verticalOffset = 0;
         int32_t noStartBorderColumn = -1;
     };
-    void buildRowCellEntries(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out);
-    void writeCell(CssPage& page, html::HtmlCellEntry& entry, bool noTopBorder, bool bottomBorder,
+    void buildRowCellEntries(CssPage& page, CssRowBuffer& buffer, const RowWalk& walk, html::HtmlRowOutput& out);
+    void writeCell(CssPage& page, CssRowBuffer& buffer, html::HtmlCellEntry& entry, bool noTopBorder, bool bottomBorder,
                    bool noExplicitHeight);
-    void writeCellOpen(CssPage& page, const html::HtmlCellEntry& entry, const CellFormat* format, bool noTopBorder,
-                       bool topLeft, bool areaFlag);
-    void writeDrawingCell(CssPage& page, const core::Rect& span);
+    void writeCellOpen(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry, const CellFormat* format,
+                       bool noTopBorder, bool topLeft, bool areaFlag);
+    void writeDrawingCell(CssPage& page, CssRowBuffer& buffer, const core::Rect& span);
     // What the drawing markup needs of the writer and the page.
     html::DrawingMarkupContext drawingMarkupContext(CssPage& page);
-    // The IMG of one drawing, moved by margin inside a table cell.
-    void writeDrawingImage(CssPage& page, DrawingItem& drawing, core::Point margin);
+    // Appends the IMG of one drawing, moved by margin inside a table cell.
+    void appendDrawingImage(CssPage& page, DrawingItem& drawing, core::Point margin, std::u16string& out);
     // How far a drawing starts from the top-left corner of its drawing cell, in points.
     core::Point drawingCellMargin(CssPage& page, DrawingItem& drawing, const core::Rect& span);
     // The positioned layers of the drawings over the cells (with clip: only those meeting them),
@@ -172,8 +185,9 @@ protected:
 private:
     // The steps of a cell's text: whether a block text fits, the frame of a text of a larger
     // area (the elements that close it), and the cell's part of the text's SPAN.
-    bool cellTextFits(CssPage& page, const html::HtmlCellEntry& entry, std::u16string_view source);
-    int32_t writeAreaFrameOpening(CssPage& page, const html::HtmlCellEntry& entry);
+    bool cellTextFits(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry,
+                      std::u16string_view source);
+    int32_t writeAreaFrameOpening(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry);
     void fillTextSpanGeometry(CssPage& page, const html::HtmlCellEntry& entry, html::TextSpanInput& input);
 
     // The steps of preparing a page: the picture files and pattern tiles, the bands, the cell
@@ -233,14 +247,15 @@ private:
     void writeBodyOpening(CssPage& page);
     void writeBands(CssPage& page);
     void writePageEnd(CssPage& page);
-    void writeFillerCell(CssPage& page, int32_t rowHeight, bool hasContent);
+    void writeFillerCell(const CssPage& page, CssRowBuffer& buffer, int32_t rowHeight, bool hasContent);
     // The rows of one page of a band: the band's rows, and the view point its origin is at.
     struct BandPage {
         int32_t firstRow = 0;
         int32_t endRow = 0;
         core::Point origin{};
     };
-    void writeBandRow(CssPage& page, const BandPage& band, int32_t row, int32_t sectionFirst, int32_t sectionEnd);
+    void writeBandRow(CssPage& page, CssRowBuffer& buffer, const BandPage& band, int32_t row, int32_t sectionFirst,
+                      int32_t sectionEnd);
     // The steps of the band walk: a column band of a row band, one copy of its page, the sheet
     // restarted at a new section (false once a pending page break is written), and a section's
     // opening with its columns (its end column; sectionFirst takes its first).

@@ -91,7 +91,7 @@ void HtmlWriterBase::appendToOutputText(bool final)
     const auto isLow = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
     std::u16string_view text = pending_;
     if (!final && !text.empty() && isHigh(text.back())) text.remove_suffix(1);
-    std::u16string& out = *outputText_;
+    std::u16string& out = outputPiece(text.size());
     uint64_t bytes = outputTextBytes_;
     size_t runStart = 0;
     // Runs of units that stay as they are are copied whole.
@@ -127,13 +127,40 @@ void HtmlWriterBase::appendToOutputText(bool final)
     endRun(text.size());
     outputTextBytes_ = bytes;
     pending_.erase(0, text.size());
-    if (final) outputText_ = nullptr;
+    if (final || bytes > outputTextLimit_) {
+        assembleOutputText();
+        outputText_ = nullptr;
+    }
     if (bytes > outputTextLimit_) {
         // The refused page's text is left as far as it got, and the writer writes no more into it.
-        outputText_ = nullptr;
         throw core::IOException(u"the HTML text is longer than the limit of " +
                                 core::utf8_to_utf16(std::to_string(outputTextLimit_)) + u" bytes");
     }
+}
+
+std::u16string& HtmlWriterBase::outputPiece(size_t units)
+{
+    const size_t room = 2 * units;
+    if (outputPieces_.empty() || outputPieces_.back().capacity() - outputPieces_.back().size() < room) {
+        const size_t previous = outputPieces_.empty() ? 0 : outputPieces_.back().capacity();
+        std::u16string piece;
+        piece.reserve(std::max(std::clamp(2 * previous, kFirstOutputPieceUnits, kLargestOutputPieceUnits), room));
+        outputPieces_.push_back(std::move(piece));
+    }
+    return outputPieces_.back();
+}
+
+void HtmlWriterBase::assembleOutputText()
+{
+    size_t units = 0;
+    for (const std::u16string& piece : outputPieces_) units += piece.size();
+    std::u16string& text = *outputText_;
+    text.reserve(text.size() + units);
+    for (std::u16string& piece : outputPieces_) {
+        text += piece;
+        std::u16string().swap(piece);
+    }
+    outputPieces_.clear();
 }
 
 void HtmlWriterBase::flushText()
@@ -350,14 +377,12 @@ void HtmlWriterBase::writeRowStart(bool divForm)
     writeLineEnd();
 }
 
-void HtmlWriterBase::writeRowEnd(bool divForm)
+void HtmlWriterBase::writeRowEnd(bool divForm) { writeText(rowEnd(divForm, compactOutput_)); }
+
+std::u16string_view HtmlWriterBase::rowEnd(bool divForm, bool compact) noexcept
 {
-    if (divForm) {
-        writeText(u"</DIV>");
-        return;
-    }
-    writeText(u"</TR>");
-    writeLineEnd();
+    if (divForm) return u"</DIV>";
+    return compact ? u"</TR>" : u"</TR>\n";
 }
 
 void HtmlWriterBase::writeFontOpen(const CellFormat& format, std::u16string& text, bool force)

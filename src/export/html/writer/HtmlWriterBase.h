@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/Color.h"
 #include "core/Com.h"
@@ -64,6 +65,8 @@ public:
     virtual void writeRowStart(bool divForm);
 
     void writeRowEnd(bool divForm);
+    // What ends a row: the DIV of the layered form, else the TR with its line end.
+    static std::u16string_view rowEnd(bool divForm, bool compact) noexcept;
     // The legacy TD opening of a cell: alignments, border and back colours, spans or width.
     void writeCellStart(const CellFormat& format, int32_t columnSpan, int32_t rowSpan, int32_t width);
 
@@ -94,6 +97,14 @@ protected:
     void writeText(std::u16string_view text)
     {
         pending_ += text;
+        if (pending_.size() >= kPendingUnits) flushText();
+    }
+    // A piece of text made apart, taking its buffer; the piece is left empty.
+    void writeTextPiece(std::u16string& piece)
+    {
+        if (pending_.empty()) pending_.swap(piece);
+        else pending_ += piece;
+        piece.clear();
         if (pending_.size() >= kPendingUnits) flushText();
     }
     void writeDecimal(int64_t value);
@@ -131,6 +142,15 @@ private:
     // Moves the pending text into the output text; a high surrogate at its end waits for its
     // partner unless the output ends.
     void appendToOutputText(bool final);
+    // The output text is made in pieces, each twice as large as the one before up to the
+    // largest, and put together once: the text is not copied again and again as it grows, and
+    // each piece is given back as soon as it is copied.
+    static constexpr size_t kFirstOutputPieceUnits = size_t{1} << 16;
+    static constexpr size_t kLargestOutputPieceUnits = size_t{1} << 24;
+    // The piece that takes a text of that many units (twice as many once its line ends are CR LF).
+    std::u16string& outputPiece(size_t units);
+    // Puts the pieces together into the output text.
+    void assembleOutputText();
 
     // Ends the output's thread once the pieces handed to it are written; raises their failure.
     void finishOutputThread();
@@ -141,6 +161,7 @@ private:
     bool outputOpenPending_ = false;
     // The text output: the text, the UTF-8 size it may reach and the size written.
     std::u16string* outputText_ = nullptr;
+    std::vector<std::u16string> outputPieces_;
     uint64_t outputTextLimit_ = 0;
     uint64_t outputTextBytes_ = 0;
     core::Font defaultFont_;

@@ -1,5 +1,6 @@
 // The fonts of cell formats as the CSS writer measures and writes them.
 #include "export/html/css/FormatFonts.h"
+#include "export/html/css/FormatFontCache.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,48 @@ TEST_F(FormatFontsTest, ADecorationNeedsAFontOfTheFormat)
     EXPECT_FALSE(hasTextDecoration(*document, withFont(core::Font())));
 }
 
+TEST_F(FormatFontsTest, TheWritesCacheGivesTheFontsOfTheFormats)
+{
+    core::Font relative;
+    relative.setKind(core::kRelativeFont);
+    relative.setAttributeMask(core::kFontItalic);
+    relative.logFont().italic = 1;
+    core::Font underlined;
+    underlined.setFaceName(u"Arial");
+    underlined.logFont().underline = 1;
+    core::Font struck;
+    struck.logFont().strikeOut = 1;
+    CellFormat sized = withFont(underlined);
+    sized.setProperty(kPropHorizontalAlignment, 2);
+    const CellFormat formats[] = {CellFormat(), withFont(relative), withFont(underlined),
+                                  sized,        withFont(struck),   withFont(core::Font())};
+    FontMetricsCache metrics;
+    FormatFontCache cache(*document, metrics);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const CellFormat& format : formats) {
+            EXPECT_EQ(cache.font(format), formatFont(*document, format));
+        }
+    EXPECT_EQ(&cache.font(formats[2]), &cache.font(formats[3])) << "one entry per font";
+}
+
+TEST_F(FormatFontsTest, ThePoolsDecorationsAreThoseOfItsFontsAndLaterFontsAreLookedAt)
+{
+    core::Font underlined;
+    underlined.logFont().underline = 1;
+    core::Font struck;
+    struck.logFont().strikeOut = 1;
+    const CellFormat plain = withFont(core::Font());
+    const CellFormat under = withFont(underlined);
+    const PoolTextDecorations pool(*document);
+    // A font added after the pool's decorations were found.
+    const CellFormat later = withFont(struck);
+    for (const CellFormat& format : {CellFormat(), plain, under, later})
+        EXPECT_EQ(pool.of(*document, format), hasTextDecoration(*document, format));
+    EXPECT_TRUE(pool.of(*document, under));
+    EXPECT_TRUE(pool.of(*document, later));
+    EXPECT_FALSE(pool.of(*document, plain));
+}
+
 TEST_F(FormatFontsTest, ATurnedTextTurnsItsFont)
 {
     CellFormat format;
@@ -90,21 +133,25 @@ TEST_F(FormatFontsTest, ATurnedTextTurnsItsFont)
 TEST_F(FormatFontsTest, MeasuresEachFontOnceAndPadsByItsAverageCharacterWidth)
 {
     FontMetricsCache withoutGraphics;
-    EXPECT_EQ(formatFontMetrics(withoutGraphics, *document, CellFormat(), 1.0), core::FontMetrics{});
+    FormatFontCache unmeasured(*document, withoutGraphics);
+    EXPECT_EQ(unmeasured.scaledMetrics(CellFormat(), 1.0), core::FontMetrics{});
 
     core::register_graphics_services(process_.process());
-    FontMetricsCache cache;
-    const core::FontMetrics& first = formatFontMetrics(cache, *document, CellFormat(), 1.0);
+    FontMetricsCache measured;
+    FormatFontCache cache(*document, measured);
+    const core::FontMetrics& first = cache.scaledMetrics(CellFormat(), 1.0);
     EXPECT_GT(first.averageCharWidth, 0);
-    EXPECT_EQ(&formatFontMetrics(cache, *document, CellFormat(), 1.0), &first) << "measured once";
-    EXPECT_NE(&formatFontMetrics(cache, *document, CellFormat(), 1.25), &first);
+    EXPECT_EQ(&cache.scaledMetrics(CellFormat(), 1.0), &first) << "measured once";
+    EXPECT_NE(&cache.scaledMetrics(CellFormat(), 1.25), &first);
+    EXPECT_EQ(measured.metrics(scaledFormatFont(*document, CellFormat(), 1.25).logFont()),
+              cache.scaledMetrics(CellFormat(), 1.25));
 
-    const TextPaddings plain = cellTextPaddings(cache, *document, CellFormat(), 0, 1.0);
+    const TextPaddings plain = cellTextPaddings(cache, CellFormat(), 0, 1.0);
     EXPECT_EQ(plain.left, first.averageCharWidth / 2);
     EXPECT_EQ(plain.right, first.averageCharWidth / 2);
     CellFormat indented;
     indented.setProperty(kPropIndent, 2);
-    const TextPaddings wide = cellTextPaddings(cache, *document, indented, 0, 1.0);
+    const TextPaddings wide = cellTextPaddings(cache, indented, 0, 1.0);
     EXPECT_EQ(wide.left, plain.left + 7 * static_cast<int32_t>(document->getEffectiveIndent(indented, 0)));
     EXPECT_GT(wide.left, plain.left);
 }

@@ -71,7 +71,8 @@ protected:
         options.mode = mode;
         options.area = spanOptions.area;
         FontMetricsCache metrics;
-        StylePass(*document, *layouter, options, spans, registry, metrics).collect();
+        FormatFontCache fonts(*document, metrics);
+        StylePass(*document, *layouter, options, spans, registry, fonts).collect();
     }
 
     std::string readBack(const std::u16string& css)

@@ -357,7 +357,7 @@ TEST_F(CssPageModesTest, ATextOutputHoldsWhatTheStreamsBytesReadBackAs)
     // A pair of surrogates, lone ones, and a text long enough to fall across the pieces of the output.
     setCell(10, 0, u"pair \U0001F600 high \xD83D low \xDE00 end");
     std::u16string longText;
-    for (int i = 0; i < 3000; ++i) longText += u"ab\U0001F600cd\n";
+    for (int i = 0; i < 30000; ++i) longText += u"ab\U0001F600cd\n";
     setCell(11, 0, longText);
     const ExportLayout layout = screenLayout();
     for (uint32_t mode : {0u, 1u}) {

@@ -9,7 +9,7 @@
 #include "core/Exception.h"
 #include "core/Narrow.h"
 #include "model/drawing/DrawingItem.h"
-#include "model/edit/SheetAreaEdits.h"
+#include "model/edit/SheetCellSplits.h"
 #include "model/format/CellFormat.h"
 #include "model/sheet/EditLimits.h"
 #include "model/undo/ChangeKinds.h"
@@ -52,17 +52,17 @@ LineRuns runsBesideSplitPart(int64_t from, int64_t to, int64_t first, int64_t la
 
 }  // namespace
 
-void SheetAreaEdits::recordMergeAdded(const MergeEntry& entry)
+void SheetCellSplits::recordMergeAdded(const MergeEntry& entry)
 {
     if (const core::ComPtr<IChangeLog> log = host_.editUndoRecorder()) log->recordKind12(kChangeMergeAdded, entry);
 }
 
-void SheetAreaEdits::recordMergeRemoved(const MergeEntry& entry)
+void SheetCellSplits::recordMergeRemoved(const MergeEntry& entry)
 {
     if (const core::ComPtr<IChangeLog> log = host_.editUndoRecorder()) log->recordKind12(kChangeMergeRemoved, entry);
 }
 
-void SheetAreaEdits::splitCells(const AreaRef& area, bool byRows)
+void SheetCellSplits::splitCells(const AreaRef& area, bool byRows)
 {
     if (area.kind() != AreaKind::Rectangle) refuseArea(u"cells are split in a rectangle of cells");
     const core::Rect block = area.normalizedRect();
@@ -91,7 +91,7 @@ void SheetAreaEdits::splitCells(const AreaRef& area, bool byRows)
 }
 
 // One line being split: where, along which axis, its column set and the new line after it.
-struct SheetAreaEdits::SplitLine {
+struct SheetCellSplits::SplitLine {
     int32_t row;
     int32_t column;
     bool byRows;
@@ -108,7 +108,7 @@ struct SheetAreaEdits::SplitLine {
 
 // The sizes of the split line, measured before anything changes, and the doubled width weight
 // factors of the other automatic-width columns.
-struct SheetAreaEdits::SplitLineSizes {
+struct SheetCellSplits::SplitLineSizes {
     int32_t height;
     int32_t width;
     bool autoWidth;
@@ -117,18 +117,21 @@ struct SheetAreaEdits::SplitLineSizes {
 };
 
 // A run of cells along the line joined to their new neighbours.
-struct SheetAreaEdits::JoinRun {
+struct SheetCellSplits::JoinRun {
     int64_t first;
     int64_t last;
 };
 
-void SheetAreaEdits::splitLine(int32_t row, int32_t column, bool byRows, int32_t count)
+void SheetCellSplits::splitLine(int32_t row, int32_t column, bool byRows, int32_t count)
 {
     const core::ComPtr<ColumnSet> set = doc().getColumnSetOfRow(row);
     const int32_t line = byRows ? row : column;
     const int32_t splitFirst = byRows ? column : row;
-    const SplitLine split{
-        row, column, byRows, count, set, &setOrDefault(set.get()), line, line + 1, splitFirst, splitFirst + count - 1};
+    const SplitLine split{row,        column,
+                          byRows,     count,
+                          set,        &sheetSets_.orDefault(set.get()),
+                          line,       line + 1,
+                          splitFirst, splitFirst + count - 1};
     const SplitLineSizes sizes = measureSplitLine(split);
     const std::vector<JoinRun> joinRuns = findJoinRuns(split);
     const std::optional<MergeEntry> held = findHoldingMerge(split);
@@ -166,12 +169,12 @@ void SheetAreaEdits::splitLine(int32_t row, int32_t column, bool byRows, int32_t
     shareLineSize(split, sizes);
 }
 
-bool SheetAreaEdits::inLineSet(const SplitLine& split, const MergeEntry& entry)
+bool SheetCellSplits::inLineSet(const SplitLine& split, const MergeEntry& entry)
 {
-    return &setOrDefault(entry.columnSet.get()) == split.lineSet;
+    return &sheetSets_.orDefault(entry.columnSet.get()) == split.lineSet;
 }
 
-SheetAreaEdits::SplitLineSizes SheetAreaEdits::measureSplitLine(const SplitLine& split)
+SheetCellSplits::SplitLineSizes SheetCellSplits::measureSplitLine(const SplitLine& split)
 {
     const int32_t row = split.row;
     const int32_t column = split.column;
@@ -193,7 +196,7 @@ SheetAreaEdits::SplitLineSizes SheetAreaEdits::measureSplitLine(const SplitLine&
     return sizes;
 }
 
-std::vector<SheetAreaEdits::JoinRun> SheetAreaEdits::findJoinRuns(const SplitLine& split)
+std::vector<SheetCellSplits::JoinRun> SheetCellSplits::findJoinRuns(const SplitLine& split)
 {
     // Cells that unmerge entries keep out of the whole-line merge fall apart into two: beside the
     // split part, each is joined to its new neighbour. Insertion after the line leaves the entries'
@@ -231,7 +234,7 @@ std::vector<SheetAreaEdits::JoinRun> SheetAreaEdits::findJoinRuns(const SplitLin
     return joinRuns;
 }
 
-std::optional<MergeEntry> SheetAreaEdits::findHoldingMerge(const SplitLine& split)
+std::optional<MergeEntry> SheetCellSplits::findHoldingMerge(const SplitLine& split)
 {
     // The whole-line merge that already holds the line.
     const MergedLines& wholeLines = split.byRows ? merges_.stores().rowMerges() : merges_.stores().columnMerges();
@@ -244,7 +247,7 @@ std::optional<MergeEntry> SheetAreaEdits::findHoldingMerge(const SplitLine& spli
     return std::nullopt;
 }
 
-void SheetAreaEdits::growMergesOverNewLine(const SplitLine& split, const std::optional<MergeEntry>& held)
+void SheetCellSplits::growMergesOverNewLine(const SplitLine& split, const std::optional<MergeEntry>& held)
 {
     const bool byRows = split.byRows;
     const int32_t row = split.row;
@@ -281,7 +284,7 @@ void SheetAreaEdits::growMergesOverNewLine(const SplitLine& split, const std::op
     }
 }
 
-void SheetAreaEdits::growNamedAreasOverNewLine(const SplitLine& split)
+void SheetCellSplits::growNamedAreasOverNewLine(const SplitLine& split)
 {
     // Named cells (areas, embedded tables, bound ranges) that end on the line.
     const bool byRows = split.byRows;
@@ -293,7 +296,8 @@ void SheetAreaEdits::growNamedAreasOverNewLine(const SplitLine& split)
         if (ref.kind != NamedAreaRef::kArea) continue;
         const AreaRef& named = ref.area;
         const core::Rect bounds = named.normalizedRect();
-        const bool ownedByLineSet = &setOrDefault(ColumnSet::from(named.getOwner().get()).get()) == split.lineSet;
+        const bool ownedByLineSet =
+            &sheetSets_.orDefault(ColumnSet::from(named.getOwner().get()).get()) == split.lineSet;
         if (byRows && named.kind() == AreaKind::Rectangle && bounds.bottom == row)
             movedNames.emplace_back(
                 name, AreaRef::makeRect(bounds.top, bounds.left, newLine, bounds.right, named.getOwner()));
@@ -313,7 +317,7 @@ void SheetAreaEdits::growNamedAreasOverNewLine(const SplitLine& split)
     }
 }
 
-void SheetAreaEdits::growDrawingsOverNewLine(const SplitLine& split)
+void SheetCellSplits::growDrawingsOverNewLine(const SplitLine& split)
 {
     // Drawings of a fixed size grow with the line.
     const DrawingList drawings = doc().getDrawings();
@@ -331,7 +335,7 @@ void SheetAreaEdits::growDrawingsOverNewLine(const SplitLine& split)
     }
 }
 
-void SheetAreaEdits::shareLineSize(const SplitLine& split, const SplitLineSizes& sizes)
+void SheetCellSplits::shareLineSize(const SplitLine& split, const SplitLineSizes& sizes)
 {
     // The line's size is shared between the two lines.
     const int32_t newLine = split.newLine;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/drawing/DrawingItem.h"
-#include "model/edit/SheetAreaEdits.h"
+#include "model/edit/SheetAreaClearing.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
 
@@ -50,7 +50,7 @@ std::pair<CellVector::Records::iterator, CellVector::Records::iterator> cellsBet
 }  // namespace
 
 // The area to clear as the steps read it: its kind, its bounds and the column set that owns it.
-struct SheetAreaEdits::ClearedArea {
+struct SheetAreaClearing::ClearedArea {
     AreaKind kind;
     core::Rect bounds;
     core::ComPtr<ColumnSet> owner;
@@ -65,14 +65,15 @@ struct SheetAreaEdits::ClearedArea {
     }
 };
 
-void SheetAreaEdits::clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAreas)
+void SheetAreaClearing::clearArea(const AreaRef& area, uint64_t mask, bool removeNamedAreas)
 {
     const AreaKind kind = area.kind();
     if (kind > AreaKind::Rectangle) return;
     doc().releaseControls();
     if (removeNamedAreas) doc().removeNamedAreasInArea(area);
     if (mask & kNoteBit) host_.removeCellObjectsInArea(area);
-    ClearedArea cleared{kind, {}, core::ComPtr<ColumnSet>(&setOrDefault(ColumnSet::from(area.getOwner().get()).get()))};
+    ClearedArea cleared{
+        kind, {}, core::ComPtr<ColumnSet>(&sheetSets_.orDefault(ColumnSet::from(area.getOwner().get()).get()))};
     core::Rect after, fromStart;
     doc().getAreaBounds(area, false, cleared.bounds, after, fromStart);
     if (mask == kEverything) {
@@ -85,7 +86,7 @@ void SheetAreaEdits::clearArea(const AreaRef& area, uint64_t mask, bool removeNa
     doc().refreshAreaValueTexts(area);
 }
 
-std::vector<int32_t> SheetAreaEdits::clearedCellRows(const ClearedArea& area)
+std::vector<int32_t> SheetAreaClearing::clearedCellRows(const ClearedArea& area)
 {
     // Columns and rectangles reach only the rows of their own column set.
     std::vector<int32_t> rows = rowsBetween(rows_.rowMap(), area.bounds.top, area.bounds.bottom);
@@ -94,7 +95,7 @@ std::vector<int32_t> SheetAreaEdits::clearedCellRows(const ClearedArea& area)
     return rows;
 }
 
-void SheetAreaEdits::removeAreaContent(const ClearedArea& area)
+void SheetAreaClearing::removeAreaContent(const ClearedArea& area)
 {
     switch (area.kind) {
     case AreaKind::Table:
@@ -120,14 +121,14 @@ void SheetAreaEdits::removeAreaContent(const ClearedArea& area)
     }
 }
 
-int32_t SheetAreaEdits::withoutProperties(uint64_t index, uint64_t formatMask)
+int32_t SheetAreaClearing::withoutProperties(uint64_t index, uint64_t formatMask)
 {
     CellFormat record = *doc().getFormat(index);
     removeProperties(record, formatMask);
     return doc().addFormat(record);
 }
 
-void SheetAreaEdits::removeLineFormatProperties(const ClearedArea& area, uint64_t formatMask)
+void SheetAreaClearing::removeLineFormatProperties(const ClearedArea& area, uint64_t formatMask)
 {
     switch (area.kind) {
     case AreaKind::Table: {
@@ -159,7 +160,7 @@ void SheetAreaEdits::removeLineFormatProperties(const ClearedArea& area, uint64_
     }
 }
 
-void SheetAreaEdits::removeCellProperties(const ClearedArea& area, uint64_t formatMask, uint32_t contentMask)
+void SheetAreaClearing::removeCellProperties(const ClearedArea& area, uint64_t formatMask, uint32_t contentMask)
 {
     const ContentRecord nothing;
     for (int32_t row : clearedCellRows(area)) {
@@ -176,7 +177,7 @@ void SheetAreaEdits::removeCellProperties(const ClearedArea& area, uint64_t form
     }
 }
 
-void SheetAreaEdits::clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& options)
+void SheetAreaClearing::clearAreaWithOptions(const AreaRef& area, const PutAreaOptions& options)
 {
     doc().clearArea(area, options.mask, options.namedAreas);
     if (!options.drawings) return;

@@ -1,0 +1,82 @@
+// The printed pages of a tall sheet, whose row heights and spans the CSS writer works out on the
+// layout threads, are the pages one thread writes, byte for byte: dashed borders drawn apart as
+// line segments, cells on backgrounds under the borders of the rows above, double lines, texts
+// clipped at their neighbours, turned texts, wrapped texts in rows of fixed height, merged areas
+// across page breaks and rows in a second column set among them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../xls/TallSheet.h"
+#include "CssPageFixture.h"
+#include "model/format/CellFormatProperties.h"
+#include "support/ThreadSettingScope.h"
+
+namespace tabra {
+namespace {
+
+class PrintedPagesOnWorkersTest : public test::CssPageTest {
+protected:
+    uint32_t line(uint32_t kind, uint32_t width)
+    {
+        return static_cast<uint32_t>(document->addLine(core::Y4Line(kind, width, core::kDefaultLineStyleClass)));
+    }
+
+    void makeSheet()
+    {
+        test::makeTallSheet(*document, u"");
+        const uint32_t dashed = line(4, 1);
+        const uint32_t solid = line(1, 2);
+        const uint32_t twin = line(3, 3);
+        const uint32_t green = color(0, 160, 0);
+        for (int32_t row = 10; row < test::kTallSheetRows; row += 97) {
+            setCell(row, 1, u"dashed",
+                    {{kPropTopBorder, dashed}, {kPropRightBorder, dashed}, {kPropBottomBorder, solid}});
+            setCell(row + 1, 1, u"on green", {{kPropBackColor, green}});
+            setCell(row + 1, 2, u"a long text that runs over the empty cells on its right");
+            setCell(row + 1, 4, u"stop", {{kPropContainsValue, 1}});
+            setCell(row + 2, 2, u"twin", {{kPropLeftBorder, twin}, {kPropTopBorder, twin}});
+            setCell(row + 2, 3, u"turned", {{kPropTextOrientation, 900}});
+            setCell(row + 3, 8, u"wrapped\ntext in\nthree lines", {{kPropTextPlacement, 3}});
+        }
+        for (int32_t row = 13; row < test::kTallSheetRows; row += 970) {
+            CellFormat fixed;
+            fixed.setProperty(kPropHeight, 240);
+            document->setRowFormat(row, fixed);
+        }
+        const core::ComPtr<ColumnSet> second = ColumnSet::create();
+        second->setColumnCount(4);
+        document->assignColumnSetToRows(second.get(), AreaRef(6000, 6100, nullptr));
+    }
+
+    std::string printedPages(int32_t threads)
+    {
+        layoutThreads_.set(threads);
+        const ExportLayout layout = screenLayout();
+        const core::ComPtr<core::IFile> stream = core::create_memory_stream();
+        core::ComPtr<IHtmlExporter> writer;
+        EXPECT_EQ(HtmlCssExporter::creator(nullptr, IHtmlExporter::iid, writer.putVoid()), S_OK);
+        writer->setOutputStream(document.get(), layout.layouter.get(), stream.get(), false, false);
+        writer->setMode(1);
+        EXPECT_TRUE(writer->writeDocument(nullptr));
+        return streamText(*stream);
+    }
+
+    test::LayoutThreadsScope layoutThreads_;
+};
+
+TEST_F(PrintedPagesOnWorkersTest, WorkersWriteThePagesOfOneThread)
+{
+    makeSheet();
+    const std::string oneThread = printedPages(1);
+    // The sheet makes many printed pages, with line segments, long and turned texts.
+    ASSERT_NE(oneThread.find("page-break-after"), std::string::npos);
+    ASSERT_NE(oneThread.find("tbrAddBorder"), std::string::npos);
+    ASSERT_NE(oneThread.find("long&nbsp;text"), std::string::npos);
+    ASSERT_NE(oneThread.find("rotate"), std::string::npos);
+    EXPECT_TRUE(printedPages(3) == oneThread);
+    EXPECT_TRUE(printedPages(8) == oneThread);
+}
+
+}  // namespace
+}  // namespace tabra
