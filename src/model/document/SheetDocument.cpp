@@ -27,6 +27,11 @@ SheetDocument::SheetDocument()
     settings_.instanceId = core::create_UUID();
     pictures_.assignContext(SheetPictures::defaultContext());
     print_.createSettings();
+    takePlatformSettings();
+}
+
+void SheetDocument::takePlatformSettings()
+{
     languages_.takePlatformLanguages(
         createByIds<ILanguageService>(kLanguageServiceClassId, ILanguageService::iid).get());
     if (core::IPlatformEnvironment* environment = getPlatformEnvironment())

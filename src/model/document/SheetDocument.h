@@ -1536,6 +1536,8 @@ private:
     SheetAreaClearing areaClearing();
     SheetCellSplits cellSplits();
     AreaEditParts areaEditParts();
+    // The platform's languages and style design, taken once the parts are made.
+    void takePlatformSettings();
     // What the print setup and the page geometry ask of the document (model/print/PrintHost.h).
     ITabraDocument& printDocument() override { return *this; }
     IDocumentText& printText() override { return *this; }
