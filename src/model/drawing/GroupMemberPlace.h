@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/Geometry.h"
+#include "model/common/Saturate.h"
 #include "model/drawing/DrawingItem.h"
 
 namespace tabra {
@@ -20,14 +21,15 @@ inline core::Rect groupPlaceOf(const DrawingItem& member) noexcept
 }
 
 // The member's rectangle inside the group's rectangle: each edge at its share of the group's
-// width or height, the quotient truncated toward zero.
+// width or height, the quotient truncated toward zero. A place outside the group's units (a member
+// anchored far off through a script) stops at the 32-bit limits instead of wrapping around.
 inline core::Rect groupMemberRect(const core::Rect& group, const DrawingItem& member) noexcept
 {
     const core::Rect place = groupPlaceOf(member);
     const int64_t w = int64_t{group.right} - group.left;
     const int64_t h = int64_t{group.bottom} - group.top;
-    const auto along = [](int64_t origin, int64_t extent, int32_t part) {
-        return static_cast<int32_t>(origin + extent * part / kGroupPlaceUnits);
+    const auto along = [](int32_t origin, int64_t extent, int32_t part) {
+        return saturatingAdd(origin, extent * part / kGroupPlaceUnits);
     };
     return {along(group.left, w, place.left), along(group.top, h, place.top), along(group.left, w, place.right),
             along(group.top, h, place.bottom)};

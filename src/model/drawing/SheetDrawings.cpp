@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Narrow.h"
 #include "model/drawing/DrawingItem.h"
 
 namespace tabra {
@@ -63,7 +64,7 @@ void SheetDrawings::reindex(DrawingItem& drawing, const CellArea& previous)
 void SheetDrawings::renumberPositionsFrom(size_t place)
 {
     if (!isIndexBuilt()) return;
-    for (size_t i = place; i < list_.size(); ++i) list_[i]->setListPosition(static_cast<uint32_t>(i));
+    for (size_t i = place; i < list_.size(); ++i) list_[i]->setListPosition(core::narrow<uint32_t>(i));
 }
 
 DrawingItem* SheetDrawings::findById(uint32_t id)

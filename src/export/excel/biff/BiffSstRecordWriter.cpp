@@ -37,6 +37,7 @@ void BiffSstRecordWriter::writeStringPiece(BiffOutput& stream, BiffRecord& recor
     uint32_t count;
     if (written == 0) {
         if (room < kNewStringRoom) return;
+        // addString keeps the table's strings within kMaxSstStringLength, the count's range.
         out.u16(static_cast<uint16_t>(text.size())).u8(kUtf16Flag);
         from = 0;
         count = std::min<uint32_t>(characterBytes, static_cast<uint32_t>(room - kStringHeadSize) & ~1u);

@@ -90,6 +90,10 @@ void setFlags(OfficeArtBytesRecord& fsp, uint32_t flags)
     if (fsp.body.size() >= kFspFlagsOffset + 4) storeU32(fsp.body.data() + kFspFlagsOffset, flags);
 }
 
+// A grid column or row in a 16-bit anchor field: a shape past the last one the field can name
+// stays on that one instead of wrapping to a column or row near the start.
+uint16_t anchorIndex(int32_t g) { return static_cast<uint16_t>(std::clamp(g, 0, 0xFFFF)); }
+
 // Q(a, b): a / b truncated, 0 for a width or height of 0 or less.
 uint16_t fraction(int64_t a, int64_t b)
 {
@@ -199,13 +203,13 @@ void buildShapeAnchor(const XlsShapeSheet& sheet, const DrawingItem& drawing, Xl
     const int32_t widthRight = metrics ? gridColumnWidth(sheet, *metrics, anchor.second.column) : 0;
     const int32_t heightTop = sheet.grid.gridLineY(anchor.first.row + 1) - sheet.grid.gridLineY(anchor.first.row);
     const int32_t heightBottom = sheet.grid.gridLineY(anchor.second.row + 1) - sheet.grid.gridLineY(anchor.second.row);
-    storeU16(body + 2, static_cast<uint16_t>(anchor.first.column));
+    storeU16(body + 2, anchorIndex(anchor.first.column));
     storeU16(body + 4, fraction(int64_t{anchor.first.dx} * 1024, widthLeft));
-    storeU16(body + 6, static_cast<uint16_t>(anchor.first.row));
+    storeU16(body + 6, anchorIndex(anchor.first.row));
     storeU16(body + 8, fraction(int64_t{anchor.first.dy} * 256, heightTop));
-    storeU16(body + 10, static_cast<uint16_t>(anchor.second.column));
+    storeU16(body + 10, anchorIndex(anchor.second.column));
     storeU16(body + 12, fraction(int64_t{anchor.second.dx} * 1024, widthRight));
-    storeU16(body + 14, static_cast<uint16_t>(anchor.second.row));
+    storeU16(body + 14, anchorIndex(anchor.second.row));
     storeU16(body + 16, fraction(int64_t{anchor.second.dy} * 256, heightBottom));
     setFlags(records.fsp, kFspHaveAnchorAndType | (flipV ? shape::kFlipVerticalFlag : 0) | (flipH ? shape::kFlipHorizontalFlag : 0));
 }

@@ -243,6 +243,7 @@ void writeText(BiffScope& scope, uint16_t id, const std::u16string& text)
     BiffBytesRecord record(id);
     if (!text.empty()) {
         BiffBytes body(record.body);
+        // The header and footer texts are built within kMaxHeaderFooterLength characters.
         body.u16(static_cast<uint16_t>(text.size())).u8(1);
         for (const char16_t c : text) body.u16(c);
     }

@@ -125,6 +125,28 @@ TEST_F(XlsShapePropertiesTest, ACornerInsideAGridCellGivesItsFractionOfTheCell)
     EXPECT_EQ(shape.anchorField(4), 0);  // on a row line
 }
 
+// The anchor names grid columns and rows in 16-bit fields: a shape far below or right of the
+// table stays on the last one a field can name rather than wrapping to one near the start.
+TEST_F(XlsShapePropertiesTest, AShapePastTheLastAnchorRowOrColumnStaysOnTheLastOne)
+{
+    const struct {
+        const char* what;
+        CellAnchorPair anchor;
+        uint16_t firstColumn, firstRow, lastColumn, lastRow;
+    } cases[] = {
+        {"rows past the field", {{1, 70000, 0, 0}, {2, 70002, 0, 0}}, 1, 0xFFFF, 2, 0xFFFF},
+        {"only the last row past it", {{1, 65534, 0, 0}, {2, 65537, 0, 0}}, 1, 65534, 2, 0xFFFF},
+        {"columns past the field", {{70000, 1, 0, 0}, {70001, 2, 0, 0}}, 0xFFFF, 1, 0xFFFF, 2},
+    };
+    for (const auto& c : cases) {
+        const BuiltShape shape = built(*drawingOf(kRectangleDrawing, c.anchor));
+        EXPECT_EQ(shape.anchorField(1), c.firstColumn) << c.what;
+        EXPECT_EQ(shape.anchorField(3), c.firstRow) << c.what;
+        EXPECT_EQ(shape.anchorField(5), c.lastColumn) << c.what;
+        EXPECT_EQ(shape.anchorField(7), c.lastRow) << c.what;
+    }
+}
+
 TEST_F(XlsShapePropertiesTest, LinesAndFillsFollowTheFormat)
 {
     const int32_t dashed = document->addLine(core::Y4Line(2, 3, core::kDefaultLineStyleClass));
