@@ -29,12 +29,7 @@ protected:
     void makeSheet()
     {
         test::makeTallSheet(*document, u"");
-        for (const int32_t row : {2047, 2048, 2051, 4095, 4096, 4099}) {
-            setCell(row, 11, u"left text running right", {{kPropHorizontalAlignment, kAlignLeft}});
-            setCell(row, 15, u"right text", {{kPropHorizontalAlignment, kAlignRight}});
-        }
-        for (const int32_t row : {2049, 4094})
-            setCell(row, 15, u"right text running left", {{kPropHorizontalAlignment, kAlignRight}});
+        test::addOverflowTextsAtSeams(*document);
         addDrawing(kCommentDrawing, {{2, 6100, 30, 9}, {2, 6100, 240, 120}})->setCell(2, 6100);
         addDrawing(kRectangleDrawing, {{4, 7300, 0, 0}, {5, 7302, 0, 0}});
     }

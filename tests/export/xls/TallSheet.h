@@ -48,4 +48,16 @@ inline void makeTallSheet(ITabraDocument& target, const std::u16string& prefix)
     target.groupArea(AreaRef(3000, 5000, set), false, 0);
 }
 
+// Left- and right-aligned texts at and near the seams at rows 2,048 and 4,096, running over their
+// neighbours on either side.
+inline void addOverflowTextsAtSeams(ITabraDocument& target)
+{
+    for (const int32_t row : {2047, 2048, 2051, 4095, 4096, 4099}) {
+        setCellText(target, row, 11, u"left text running right", {{kPropHorizontalAlignment, kAlignLeft}});
+        setCellText(target, row, 15, u"right text", {{kPropHorizontalAlignment, kAlignRight}});
+    }
+    for (const int32_t row : {2049, 4094})
+        setCellText(target, row, 15, u"right text running left", {{kPropHorizontalAlignment, kAlignRight}});
+}
+
 }  // namespace tabra::test

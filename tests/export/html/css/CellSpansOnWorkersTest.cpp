@@ -21,12 +21,7 @@ protected:
     void makeSheet()
     {
         test::makeTallSheet(*document, u"");
-        for (const int32_t row : {2047, 2048, 2051, 4095, 4096, 4099}) {
-            setCell(row, 11, u"left text running right", {{kPropHorizontalAlignment, kAlignLeft}});
-            setCell(row, 15, u"right text", {{kPropHorizontalAlignment, kAlignRight}});
-        }
-        for (const int32_t row : {2049, 4094})
-            setCell(row, 15, u"right text running left", {{kPropHorizontalAlignment, kAlignRight}});
+        test::addOverflowTextsAtSeams(*document);
     }
 
     std::string pageWith(DocumentFileType type, int32_t threads)
