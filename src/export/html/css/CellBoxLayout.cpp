@@ -1,5 +1,7 @@
 #include "export/html/css/CellBoxLayout.h"
 
+#include "export/html/css/BorderPixels.h"
+
 namespace tabra::html {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr uint32_t kAlignMiddle = 24;
 
 bool visible(const core::Y4Border& border) noexcept { return border.type != 0; }
 bool isDouble(const core::Y4Border& border) noexcept { return border.type == kDoubleLine; }
-int32_t widthOf(const core::Y4Border& border) noexcept { return static_cast<int32_t>(border.width); }
+int32_t widthOf(const core::Y4Border& border) noexcept { return borderPixels(border); }
 // The extra room a double line takes beside its own width.
 int32_t doubleExtra(int32_t width) noexcept { return width * 3 / 2; }
 

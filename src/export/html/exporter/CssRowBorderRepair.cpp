@@ -7,6 +7,7 @@
 
 #include "core/Geometry.h"
 #include "export/html/css/BorderCss.h"
+#include "export/html/css/BorderPixels.h"
 #include "export/html/css/FormatColors.h"
 #include "export/html/css/LineBorder.h"
 #include "export/html/exporter/CssPage.h"
@@ -24,7 +25,7 @@ constexpr int32_t kCssPixelsPerInch = 96;
 
 bool isGridLine(const core::Y4Border& border) noexcept { return border.styleClass == html::kGridLineStyleClass; }
 
-int32_t widthOf(const core::Y4Border& border) noexcept { return static_cast<int32_t>(border.width); }
+int32_t widthOf(const core::Y4Border& border) noexcept { return html::borderPixels(border); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/Narrow.h"
 #include "export/html/css/BackgroundPosition.h"
 #include "export/html/css/BorderCss.h"
+#include "export/html/css/BorderPixels.h"
 #include "export/html/css/CellBoxLayout.h"
 #include "export/html/css/CellSpans.h"
 #include "export/html/css/FontScale.h"
@@ -373,7 +374,7 @@ void HtmlCssExporter::addApartLineSegments(RowPass& pass, const CellPlace& place
         html::HtmlLineSegment s{x1, y1, x2, y2, line, apart, horizontal, false};
         (horizontal ? pass.page.horizontalSegments : pass.page.verticalSegments).add(s);
     };
-    const auto lw = [](const core::Y4Border& b) { return static_cast<int32_t>(b.width); };
+    const auto lw = [](const core::Y4Border& b) { return html::borderPixels(b); };
     const CellSpan* span = place.span;
     const core::Rect& clipped = place.clipped;
     const bool spanMoved = span && (clipped.left != span->left || clipped.top != span->top);

@@ -3,6 +3,7 @@
 #include "core/Geometry.h"
 #include "core/String.h"
 #include "export/html/css/BorderCss.h"
+#include "export/html/css/BorderPixels.h"
 
 namespace tabra::html {
 
@@ -35,7 +36,7 @@ bool framed(const core::Y4Border& line) noexcept
 std::u16string plainSegment(const CssContext& context, const HtmlLineSegment& s, int32_t x, int32_t y,
                             const LineSegmentPlacement& placement)
 {
-    const int32_t height = std::max<int32_t>(0, s.y2 - s.y1 - static_cast<int32_t>(s.line.width));
+    const int32_t height = std::max<int32_t>(0, s.y2 - s.y1 - borderPixels(s.line));
     std::u16string out = u"<DIV ";
     if (context.mode != kPageLayout) out += u"class = \"tbrAddBorder\"";
     out += u"style=\"";
@@ -58,7 +59,7 @@ std::u16string framedSegment(const CssContext& context, const HtmlLineSegment& s
     const std::u16string_view first = s.horizontal ? u"border-top" : u"border-left";
     const std::u16string_view second = s.horizontal ? u"border-bottom" : u"border-right";
     int32_t length = s.horizontal ? s.x2 - s.x1 : s.y2 - s.y1;
-    const int32_t thickness = static_cast<int32_t>(s.line.width) * (s.line.type == kDouble ? 3 : 1);
+    const int32_t thickness = borderPixels(s.line) * (s.line.type == kDouble ? 3 : 1);
     if (hasStyleEntry(s.line)) {
         (s.horizontal ? x : y) += unit;
         length -= (s.line.type == kDouble ? 1 : 2) * unit;

@@ -79,6 +79,35 @@ TEST(CellBoxLayoutTest, ShrinksTheContentAndPlacesTheText)
     }
 }
 
+// A damaged file's line can be wider than any real one, up to the top of 32 bits. However wide, a
+// border leaves the content no more room than a 2-pixel one does, in every layout: a width taken as
+// a negative number would widen the content instead.
+TEST(CellBoxLayoutTest, AnyBorderWidthNarrowsTheContent)
+{
+    const core::Rect cell{10, 20, 110, 40};
+    for (const int32_t mode : {kTableLayout, kWebClientLayout, kPageLayout}) {
+        CssContext context;
+        context.mode = mode;
+        context.horizontalResolution = context.verticalResolution = mode == kPageLayout ? 192 : 96;
+        const auto content = [&](const core::Y4Border& line) {
+            return layoutCellBox(context, {.cellRect = cell,
+                                           .leftBorder = line,
+                                           .topBorder = line,
+                                           .rightBorder = line,
+                                           .bottomBorder = line})
+                .contentRect;
+        };
+        for (const auto& border : {solid, doubled}) {
+            const core::Rect thin = content(border(2));
+            for (const uint32_t width : {1u << 20, 1u << 31, 0xFFFFFFFFu}) {
+                const core::Rect wide = content(border(width));
+                EXPECT_LE(wide.right, thin.right) << mode << " " << width;
+                EXPECT_LE(wide.bottom, thin.bottom) << mode << " " << width;
+            }
+        }
+    }
+}
+
 TEST(CellBoxLayoutTest, KeepsTheBordersAndTextFacts)
 {
     CssContext context;
