@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Geometry.h"
+#include "model/common/ModelUtilities.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra::html {
@@ -14,9 +15,13 @@ constexpr int32_t kScreenResolution = 96;
 // Tenths of a point per inch.
 constexpr int32_t kTenthPointsPerInch = 720;
 constexpr double kPercent = 100;
+// A size in tenths of a point times a percentage over this is pixels at 96 dots per inch: 72000 / 96,
+// so that the percentage is not multiplied by 96 in 32 bits first (which a great zoom overflows).
+constexpr int32_t kPixelHeightDivisor = kTenthPointsPerInch * 100 / kScreenResolution;
+static_assert(kTenthPointsPerInch * 100 % kScreenResolution == 0);
 
 // The factor in whole percent, as the pixel conversions take it.
-int32_t wholePercent(double factor) noexcept { return static_cast<int32_t>(factor * kPercent); }
+int32_t wholePercent(double factor) noexcept { return truncateToInt(factor * kPercent); }
 
 }  // namespace
 
@@ -27,8 +32,8 @@ double enlargementFactor(int32_t interfaceVariant, bool noFontScaling) noexcept
 
 int32_t scaledFontHeight(int32_t size, double factor) noexcept
 {
-    if (size < 1) return static_cast<int32_t>(size * factor);
-    return core::MulDiv(-size, wholePercent(factor) * kScreenResolution, kTenthPointsPerInch * 100);
+    if (size < 1) return truncateToInt(size * factor);
+    return core::MulDiv(-size, wholePercent(factor), kPixelHeightDivisor);
 }
 
 FontPixelHeight fontPixelHeight(int32_t size, double factor, int32_t zoomPercent) noexcept
@@ -37,13 +42,12 @@ FontPixelHeight fontPixelHeight(int32_t size, double factor, int32_t zoomPercent
     FontPixelHeight out;
     if (size < 1) {
         out.size = size * factor * zoom;
-        out.height = static_cast<int32_t>(out.size);
+        out.height = truncateToInt(out.size);
         return out;
     }
     out.size = (size * -9600.0) * factor * zoom / (kTenthPointsPerInch * 100);
     if (std::fabs(out.size - std::trunc(out.size)) < 0.5) out.size = std::trunc(out.size);
-    out.height = core::MulDiv(-size, static_cast<int32_t>(factor * kPercent * zoom) * kScreenResolution,
-                              kTenthPointsPerInch * 100);
+    out.height = core::MulDiv(-size, truncateToInt(factor * kPercent * zoom), kPixelHeightDivisor);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "core/String.h"
 #include "export/html/css/CellText.h"
 #include "export/html/writer/DecimalText.h"
+#include "model/common/ModelUtilities.h"
 
 namespace tabra::html {
 
@@ -74,7 +75,7 @@ int32_t lineGridTop(double fontPixelSize, int32_t height, int32_t verticalResolu
 {
     double points = std::fabs(fontPixelSize * 72 / 96);
     if (points - std::floor(points) < 0.5) points = std::floor(points);
-    const int32_t line = static_cast<int32_t>(std::floor(points * 96 / 72 * 1.2));
+    const int32_t line = truncateToInt(std::floor(points * 96 / 72 * 1.2));
     int32_t top = 0;
     if (line != 0) {
         const int32_t rest = core::MulDiv(height, kCssPixelsPerInch, verticalResolution) % line;

@@ -4,6 +4,7 @@
 // printed page (mode 1) or the web client's form (mode 2). The walk lives in several files, each
 // named for what it writes: the page (CssDocumentWalk), a row's cell entries (CssRowEntries), one
 // cell (CssCellWriter) and the web-client furniture (CssWebClientForm).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -172,10 +173,11 @@ protected:
     int32_t computeSectionColumns(CssPage& page, int32_t row, int32_t firstColumn, int32_t minimumColumnCount,
                                   int32_t columnBand, std::vector<int32_t>* widths);
     std::u16string imagesFolderPath() const;
-    // The web-client form's zoom, percent.
+    // The web-client form's zoom, percent; one beyond 32 signed bits is taken as the largest they hold.
     int32_t zoomPercent() const noexcept
     {
-        return state_.webView.zoomPercent > 0 ? static_cast<int32_t>(state_.webView.zoomPercent) : 100;
+        const uint32_t zoom = state_.webView.zoomPercent;
+        return zoom > 0 ? static_cast<int32_t>(std::min<uint32_t>(zoom, INT32_MAX)) : 100;
     }
 
     HtmlCssWriterState state_;

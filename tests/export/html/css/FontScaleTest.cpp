@@ -30,6 +30,8 @@ TEST(FontScaleTest, TurnsPointSizesIntoPixelsAndScalesPixelSizes)
         {-11, 1.0, -11},
     };
     for (const Case& c : cases) EXPECT_EQ(scaledFontHeight(c.size, c.factor), c.height) << c.size << " " << c.factor;
+    // A damaged file's pixel size stops at the limit.
+    EXPECT_EQ(scaledFontHeight(-2'000'000'000, 1.25), INT32_MIN);
 }
 
 TEST(FontScaleTest, GivesThePixelHeightAtTheZoom)
@@ -47,6 +49,11 @@ TEST(FontScaleTest, GivesThePixelHeightAtTheZoom)
         {100, 1.25, 200, -33, -33},      // -33.33
         {-12, 1.25, 100, -15, -15},
         {-12, 1.0, 150, -18, -18},
+        // A great zoom: the whole height agrees with the size. The pixel size of a damaged file's
+        // font stops at the limit.
+        {100, 1.0, 30'000'000, -4'000'000, -4'000'000},
+        {100, 1.25, 1'000'000'000, -166'666'667, -166'666'666.6667},
+        {INT32_MIN, 1.25, 100, INT32_MIN, INT32_MIN * 1.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);

@@ -111,12 +111,13 @@ TEST(TextSpanTest, CentresOnTheFontsLineGrid)
         int32_t top;
     };
     const Case cases[] = {
-        {-13.33, 40, 96, 0, 2, 7},   // 9.9975 points: lines of 15 pixels, 10 left over, half of it
-        {16, 50, 96, 3, -20, 0},     // lines of 19: 12 over gives 6, the clip adds 3, the offset pulls below 0
-        {0, 40, 96, 0, 4, 4},        // no line height
-        {10.5, 25, 96, 0, 0, 1},     // lines of 12: one pixel over rounds up
-        {-12.5333, 28, 96, 0, 0, 0}, // 9.4 points count as 9: lines of 14 divide 28
-        {16, 100, 192, -2, 0, 6},    // 50 pixels at double resolution; a negative shift adds nothing
+        {-13.33, 40, 96, 0, 2, 7},    // 9.9975 points: lines of 15 pixels, 10 left over, half of it
+        {16, 50, 96, 3, -20, 0},      // lines of 19: 12 over gives 6, the clip adds 3, the offset pulls below 0
+        {0, 40, 96, 0, 4, 4},         // no line height
+        {10.5, 25, 96, 0, 0, 1},      // lines of 12: one pixel over rounds up
+        {-12.5333, 28, 96, 0, 0, 0},  // 9.4 points count as 9: lines of 14 divide 28
+        {16, 100, 192, -2, 0, 6},     // 50 pixels at double resolution; a negative shift adds nothing
+        {-3e9, 40, 96, 0, 2, 22},     // a damaged file's font: one line is taller than the whole cell
     };
     for (const Case& c : cases)
         EXPECT_EQ(lineGridTop(c.pixelSize, c.height, c.resolution, c.clipShift, c.topOffset), c.top) << c.pixelSize;
