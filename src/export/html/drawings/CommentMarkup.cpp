@@ -6,6 +6,7 @@
 #include "core/Font.h"
 #include "core/String.h"
 #include "export/html/writer/HtmlEscaping.h"
+#include "model/common/Saturate.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
@@ -74,8 +75,11 @@ core::Rect commentBoxRect(CommentMarkupContext& c, DrawingItem& comment)
     const CellArea anchor = comment.getAnchor();
     const core::Rect cell = commentedCellRect(c, comment);
     const int32_t zoom = c.effectiveZoomPercent;
-    const int32_t left = cell.right + core::MulDiv(anchor.first.columnOffset, c.horizontalResolution * zoom, kUnits);
-    const int32_t top = cell.top + core::MulDiv(anchor.first.rowOffset, c.verticalResolution * zoom, kUnits);
+    // A damaged file's offsets can be anything: the box's edges stop at the 32-bit limits.
+    const int32_t left =
+        saturatingAdd(cell.right, core::MulDiv(anchor.first.columnOffset, c.horizontalResolution * zoom, kUnits));
+    const int32_t top =
+        saturatingAdd(cell.top, core::MulDiv(anchor.first.rowOffset, c.verticalResolution * zoom, kUnits));
     int32_t width = 0;
     int32_t height = 0;
     if (!comment.getAutoSize()) {
@@ -98,7 +102,7 @@ core::Rect commentBoxRect(CommentMarkupContext& c, DrawingItem& comment)
         width = text.width();
         height = text.height();
     }
-    return {left, top, left + width, top + height};
+    return {left, top, saturatingAdd(left, width), saturatingAdd(top, height)};
 }
 
 CommentMarkup buildComment(CommentMarkupContext& c, DrawingItem& comment, const OverlayPlacement& placement)
@@ -106,9 +110,9 @@ CommentMarkup buildComment(CommentMarkupContext& c, DrawingItem& comment, const 
     const core::Rect box = commentBoxRect(c, comment);
     const core::Rect cell = commentedCellRect(c, comment);
     const int64_t shiftX = int64_t(placement.pageX) - placement.originX;
-    const core::Point cellEnd{int32_t(cell.right + shiftX), int32_t(int64_t(cell.top) - placement.originY)};
-    const core::Point boxEnd{int32_t((box.left > cellEnd.x ? box.left : box.right) + shiftX),
-                             int32_t(int64_t(box.bottom > cellEnd.y ? box.top : box.bottom) - placement.originY)};
+    const core::Point cellEnd{saturatingAdd(cell.right, shiftX), saturatingAdd(cell.top, -int64_t{placement.originY})};
+    const core::Point boxEnd{saturatingAdd(box.left > cellEnd.x ? box.left : box.right, shiftX),
+                             saturatingAdd(box.bottom > cellEnd.y ? box.top : box.bottom, -int64_t{placement.originY})};
     const core::Rect frame = core::normalized({boxEnd.x, boxEnd.y, cellEnd.x, cellEnd.y});
     int32_t column = 0;
     int32_t row = 0;

@@ -12,6 +12,7 @@
 #include "layout/render/DrawingRenderer.h"
 #include "layout/render/IDrawingPainter.h"
 #include "layout/render/IEmbeddedObjectService.h"
+#include "model/drawing/GroupMemberPlace.h"
 #include "model/drawing/ISelfRenderingObject.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
@@ -129,18 +130,14 @@ void writeImageMapAreas(DrawingMarkupContext& c, DrawingItem& drawing, const cor
     core::Point p1;
     core::Point p2;
     if (groupBox) {
-        const CellArea place = drawing.getStoredAnchor();
-        const int64_t w = groupBox->width();
-        const int64_t h = groupBox->height();
-        auto along = [](int64_t extent, int32_t part) { return int32_t(extent * part / kGroupPlaceUnits); };
-        r = core::normalized({along(w, place.first.column), along(h, place.first.row), along(w, place.second.column),
-                        along(h, place.second.row)});
+        const core::Rect place = groupMemberRect({0, 0, groupBox->width(), groupBox->height()}, drawing);
+        r = core::normalized(place);
         p1 = {r.left, r.top};
         p2 = {r.right, r.bottom};
         if (kind == kLineDrawing) {
             // A line runs from its first place to its second, whichever way round.
-            p1 = {along(w, place.first.column), along(h, place.first.row)};
-            p2 = {along(w, place.second.column), along(h, place.second.row)};
+            p1 = {place.left, place.top};
+            p2 = {place.right, place.bottom};
             r = {};
         }
     } else {

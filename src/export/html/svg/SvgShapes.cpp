@@ -106,8 +106,10 @@ std::u16string writeArcElement(int32_t x, int32_t y, int32_t w, int32_t h, doubl
                                const ElementStyle& style, bool pie)
 {
     const Arc arc = arcOf(x, y, w, h, start, sweep);
+    // A centre past the 32-bit coordinates (a rectangle at their edge) stops at their limits.
+    const auto centre = [](double at) { return clampedInt(int64_t(at)); };
     if (std::fabs(arc.x2 - arc.x1) <= kArcClosure && std::fabs(arc.y2 - arc.y1) <= kArcClosure)
-        return writeEllipseElement(int32_t(arc.cx), int32_t(arc.cy), double(w / 2), double(h / 2), style) + u"\n";
+        return writeEllipseElement(centre(arc.cx), centre(arc.cy), double(w / 2), double(h / 2), style) + u"\n";
     std::u16string data = u"M" + two(arc.cx) + u"," + two(arc.cy) + u" ";
     if (!pie) data.clear();
     data += pie ? u"L" : u"M";

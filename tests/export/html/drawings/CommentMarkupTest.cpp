@@ -71,6 +71,22 @@ TEST_F(CommentMarkupTest, BoxAndLeaderLineOfAComment)
     EXPECT_LT(out.rfind(u"<svg"), out.find(u"<div"));
 }
 
+// A damaged file can place a note and size its box as far off as 32 bits reach; at a great zoom the
+// box's far edges go past them. The box stays right of and below the cell instead of wrapping round.
+TEST_F(CommentMarkupTest, AFarOffBoxStaysBesideItsCell)
+{
+    const core::ComPtr<DrawingItem> comment = note(u"far");
+    comment->setAnchor({{2, 4, 1'500'000'000, 1'500'000'000}, {2, 4, 1'500'000'000, 1'500'000'000}});
+    context.effectiveZoomPercent = 400;
+    core::Rect cell;
+    layouter->areaRectInView({2, 4, 2, 4}, cell);
+    const core::Rect box = commentBoxRect(context, *comment);
+    EXPECT_GT(box.left, cell.right);
+    EXPECT_GT(box.top, cell.top);
+    EXPECT_GE(box.right, box.left);
+    EXPECT_GE(box.bottom, box.top);
+}
+
 TEST_F(CommentMarkupTest, BreakMarkersSolidAtTheEnds)
 {
     EXPECT_EQ(narrow(buildMarkerLine(false, 5, 7, true, false, {0, 0, 40, 10})),
