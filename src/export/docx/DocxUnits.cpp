@@ -1,7 +1,6 @@
 #include "export/docx/DocxUnits.h"
 
-#include <cmath>
-
+#include "model/common/ModelUtilities.h"
 #include "model/measure/MeasureContext.h"
 #include "model/measure/ZoomScale.h"
 
@@ -34,7 +33,7 @@ int64_t columnWidthToTwips(int64_t width, const ZoomScale& metrics)
     return roundedRatio(width, int64_t{characterWidthBasis(metrics)} * kTwipsPerBasisUnitNumerator, kWidthUnitsDenominator);
 }
 
-int64_t millimetresToTwips(double millimetres) { return static_cast<int64_t>(std::trunc(millimetres * kTwipsPerMillimetre)); }
+int64_t millimetresToTwips(double millimetres) { return truncateToInt(millimetres * kTwipsPerMillimetre); }
 
 int64_t devicePixelsToTwips(int64_t pixels, int32_t resolution)
 {

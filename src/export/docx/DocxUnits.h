@@ -20,7 +20,8 @@ int32_t characterWidthBasis(const ZoomScale& metrics);
 // A column width (eighths of a character) in twips: width x basis x 20 / 32, rounded, so that a
 // column is as wide in the package as the layouter makes it.
 int64_t columnWidthToTwips(int64_t width, const ZoomScale& metrics);
-// Millimetres in twips, truncated toward zero.
+// Millimetres in twips, truncated toward zero. A damaged file's size beyond 32 bits of twips stops
+// at their limits (NaN gives 0).
 int64_t millimetresToTwips(double millimetres);
 // Device pixels of the measuring context in twips.
 int64_t devicePixelsToTwips(int64_t pixels, int32_t resolution);
