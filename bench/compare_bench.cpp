@@ -23,11 +23,11 @@
 #include "core/Utf.h"
 #include "model/area/AreaRef.h"
 #include "model/format/CellFormatRef.h"
-#include "model/sheet/RowStorage.h"
 #include "model/interface/IDocumentComparator.h"
 #include "model/interface/IDocumentLink.h"
 #include "model/interface/IDocumentMerger.h"
 #include "model/interface/ITabSeparatedTextSource.h"
+#include "model/sheet/RowStorage.h"
 
 namespace {
 
@@ -131,11 +131,12 @@ void writeNative(tabra::ITabraDocument& document, const std::string& path)
     file->seek(0, core::SeekOrigin::Begin);
     std::ofstream out(path, std::ios::binary);
     std::array<char, 65536> buffer{};
-    while (const size_t read = file->read(buffer.data(), buffer.size())) out.write(buffer.data(), static_cast<std::streamsize>(read));
+    while (const size_t read = file->read(buffer.data(), buffer.size()))
+        out.write(buffer.data(), static_cast<std::streamsize>(read));
 }
 
-void runMerge(bench::ComponentRun& run, tabra::ITabraDocument& base, tabra::ITabraDocument& second, tabra::ITabraDocument& third,
-              const std::string& merged)
+void runMerge(bench::ComponentRun& run, tabra::ITabraDocument& base, tabra::ITabraDocument& second,
+              tabra::ITabraDocument& third, const std::string& merged)
 {
     auto merger = run.process().createObject<tabra::IDocumentMerger>(tabra::kDocumentMergerClassId);
     core::query<tabra::IDocumentLink>(&third)->setLinkInt(1);
