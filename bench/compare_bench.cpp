@@ -4,8 +4,9 @@
 // the second version through the registered DocumentComparator; "merge" merges the three through
 // the DocumentMerger. Writes the base's and the second version's text exports (for GNU diff, the
 // floor of a row alignment) and prints the seconds of the run, the peak memory it added and what
-// it answered.
-//   compare_bench compare|merge WORKBOOK.xlsx REFERENCE.txt COMPARED.txt
+// it answered. With MERGED, the merge's result is written as MERGED.txt (text export) and
+// MERGED.tabrix (native file), for comparing the results of two builds.
+//   compare_bench compare|merge WORKBOOK.xlsx REFERENCE.txt COMPARED.txt [MERGED]
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -18,14 +19,15 @@
 #include "DocumentBench.h"
 #include "core/FormattedString.h"
 #include "core/Process.h"
+#include "core/Stream.h"
 #include "core/Utf.h"
 #include "model/area/AreaRef.h"
 #include "model/format/CellFormatRef.h"
-#include "model/sheet/RowStorage.h"
 #include "model/interface/IDocumentComparator.h"
 #include "model/interface/IDocumentLink.h"
 #include "model/interface/IDocumentMerger.h"
 #include "model/interface/ITabSeparatedTextSource.h"
+#include "model/sheet/RowStorage.h"
 
 namespace {
 
@@ -115,7 +117,26 @@ void runComparison(bench::ComponentRun& run, tabra::ITabraDocument& reference, t
                 seconds, cpu, double(added) / 1024, double(added) * 1024 / double(cells), cells, codes[0], codes[1], codes[2], codes[3]);
 }
 
-void runMerge(bench::ComponentRun& run, tabra::ITabraDocument& base, tabra::ITabraDocument& second, tabra::ITabraDocument& third)
+void writeText(tabra::ITabraDocument& document, const std::string& path)
+{
+    std::ofstream out(path, std::ios::binary);
+    auto source = core::query<tabra::ITabSeparatedTextSource>(&document);
+    source->writeTabSeparatedText([&](std::u16string_view piece) { out << core::utf16_to_utf8(piece); }, false);
+}
+
+void writeNative(tabra::ITabraDocument& document, const std::string& path)
+{
+    core::ComPtr<core::IByteStream> file = core::create_memory_stream();
+    document.writeTabrixFile(*file, false, true, true, 0);
+    file->seek(0, core::SeekOrigin::Begin);
+    std::ofstream out(path, std::ios::binary);
+    std::array<char, 65536> buffer{};
+    while (const size_t read = file->read(buffer.data(), buffer.size()))
+        out.write(buffer.data(), static_cast<std::streamsize>(read));
+}
+
+void runMerge(bench::ComponentRun& run, tabra::ITabraDocument& base, tabra::ITabraDocument& second,
+              tabra::ITabraDocument& third, const std::string& merged)
 {
     auto merger = run.process().createObject<tabra::IDocumentMerger>(tabra::kDocumentMergerClassId);
     core::query<tabra::IDocumentLink>(&third)->setLinkInt(1);
@@ -127,22 +148,18 @@ void runMerge(bench::ComponentRun& run, tabra::ITabraDocument& base, tabra::ITab
     const long cells = storedCells(*result);
     std::printf("merge: %.2f s (cpu %.2f s), peak memory +%.0f MB (%.1f bytes per result cell beyond the inputs); %d rows, %ld cells\n",
                 seconds, cpu, double(added) / 1024, double(added) * 1024 / double(cells), result->getUsedRowCount(), cells);
-}
-
-void writeText(tabra::ITabraDocument& document, const char* path)
-{
-    std::ofstream out(path, std::ios::binary);
-    auto source = core::query<tabra::ITabSeparatedTextSource>(&document);
-    source->writeTabSeparatedText([&](std::u16string_view piece) { out << core::utf16_to_utf8(piece); }, false);
+    if (merged.empty()) return;
+    writeText(*result, merged + ".txt");
+    writeNative(*result, merged + ".tabrix");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string mode = argc == 5 ? argv[1] : "";
+    const std::string mode = argc == 5 || argc == 6 ? argv[1] : "";
     if (mode != "compare" && mode != "merge") {
-        std::fprintf(stderr, "usage: compare_bench compare|merge WORKBOOK.xlsx REFERENCE.txt COMPARED.txt\n");
+        std::fprintf(stderr, "usage: compare_bench compare|merge WORKBOOK.xlsx REFERENCE.txt COMPARED.txt [MERGED]\n");
         return 2;
     }
     bench::ComponentRun run;
@@ -163,7 +180,7 @@ int main(int argc, char** argv)
         } else {
             core::ComPtr<tabra::ITabraDocument> third = imported();
             editVersion(*third, kThirdEdits);
-            runMerge(run, *base, *second, *third);
+            runMerge(run, *base, *second, *third, argc == 6 ? argv[5] : "");
         }
     }
     return 0;

@@ -64,13 +64,13 @@ void mergeColumnSet(MergeContext& context, const ColumnSets& sets, ColumnSet& re
             merged = mergeFormatRecords(columnFormat(context, Version::Base, *sets[0], entry.base.column),
                                         columnFormat(context, Version::Second, *sets[1], entry.second.column),
                                         columnFormat(context, Version::Third, *sets[2], entry.third.column));
-            context.columns(Version::Third).insertOrAssign(entry.third.column, column);
-            context.columns(Version::Second).insertOrAssign(entry.second.column, column);
+            context.columns(Version::Third).record(entry.third.column, column);
+            context.columns(Version::Second).record(entry.second.column, column);
         } else {
             const Version version = entry.source == MergeSource::ThirdVersion ? Version::Third : Version::Second;
             const ColumnItem& item = version == Version::Third ? entry.third : entry.second;
             merged = columnFormat(context, version, *sets[static_cast<size_t>(version)], item.column);
-            context.columns(version).insertOrAssign(item.column, column);
+            context.columns(version).record(item.column, column);
         }
         context.result().setColumnFormat(column, &resultSet, merged);
     }

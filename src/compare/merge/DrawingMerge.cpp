@@ -4,12 +4,13 @@
 
 #include "compare/merge/AreaMerge.h"
 #include "compare/merge/ThreeWayRule.h"
-#include "model/pool/FormatTranslation.h"
-#include "model/sheet/ColumnSet.h"
+#include "compare/tables/OpenTable.h"
 #include "model/content/ContentRecord.h"
 #include "model/drawing/DrawingChange.h"
 #include "model/drawing/DrawingItem.h"
+#include "model/pool/FormatTranslation.h"
 #include "model/pool/PictureHolder.h"
+#include "model/sheet/ColumnSet.h"
 
 namespace tabra {
 

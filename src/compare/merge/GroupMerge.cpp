@@ -37,7 +37,7 @@ void addGroup(MergeContext& context, Version version, const GroupNode& node, boo
 {
     const core::ComPtr<ColumnSet> set = context.counterpartColumnSet(version, node.getColumnSet().get());
     if (!set) return;
-    IndexTable<int32_t>& map = columns ? context.columns(version) : context.rows(version);
+    const IndexLandings& map = columns ? context.columns(version) : context.rows(version);
     int32_t low = INT32_MAX;
     int32_t high = -1;
     ITabraDocument& from = context.input(version);

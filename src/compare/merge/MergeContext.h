@@ -11,7 +11,7 @@
 
 #include "compare/items/ColumnSetWalk.h"
 #include "compare/merge/CellLandings.h"
-#include "compare/tables/OpenTable.h"
+#include "compare/merge/IndexLandings.h"
 #include "core/Com.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/ITabraDocument.h"
@@ -54,8 +54,11 @@ public:
     int32_t mergedFormat(int32_t base, int32_t second, int32_t third);
 
     // Where the second or the third version's rows, columns and cells went (the base has none).
-    IndexTable<int32_t>& rows(Version version) noexcept { return version == Version::Third ? thirdRows_ : secondRows_; }
-    IndexTable<int32_t>& columns(Version version) noexcept { return version == Version::Third ? thirdColumns_ : secondColumns_; }
+    IndexLandings& rows(Version version) noexcept { return version == Version::Third ? thirdRows_ : secondRows_; }
+    IndexLandings& columns(Version version) noexcept
+    {
+        return version == Version::Third ? thirdColumns_ : secondColumns_;
+    }
     CellLandings& cells(Version version) noexcept { return version == Version::Third ? thirdCells_ : secondCells_; }
     // The column sets of an input's rows, for rows read in order.
     ColumnSetWalk& columnSets(Version version) noexcept { return columnSetWalks_[index(version)]; }
@@ -98,10 +101,10 @@ private:
     std::array<ColumnSetWalk, 3> columnSetWalks_;
     std::array<std::vector<int32_t>, 3> formatMaps_;
     std::map<std::array<int32_t, 3>, int32_t> mergedFormats_;
-    IndexTable<int32_t> thirdRows_;
-    IndexTable<int32_t> secondRows_;
-    IndexTable<int32_t> thirdColumns_;
-    IndexTable<int32_t> secondColumns_;
+    IndexLandings thirdRows_;
+    IndexLandings secondRows_;
+    IndexLandings thirdColumns_;
+    IndexLandings secondColumns_;
     CellLandings thirdCells_;
     CellLandings secondCells_;
     std::map<ColumnSetKey, core::ComPtr<ColumnSet>, ColumnSetKeyLess> columnSets_;

@@ -37,8 +37,9 @@ bool isEmpty(const ContentRecord& content) { return content.getPropertyBits() ==
 ContentRecord mergedContent(MergeContext& context, const ContentRecord* base, const ContentRecord* second, const ContentRecord* third,
                             bool textsEqual = false)
 {
-    const ContentRecord empty;
-    ContentRecord merged = mergeContentRecords(base ? *base : empty, second ? *second : empty, third ? *third : empty, textsEqual);
+    static const ContentRecord kNoCell;
+    ContentRecord merged =
+        mergeContentRecords(base ? *base : kNoCell, second ? *second : kNoCell, third ? *third : kNoCell, textsEqual);
     const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, formatOf(base)),
                                                 context.resultFormat(Version::Second, formatOf(second)),
                                                 context.resultFormat(Version::Third, formatOf(third)));
@@ -178,8 +179,8 @@ void mergeRow(MergeContext& context, const BandTexts& texts, const IndexTriple& 
     mergeRowCells(context, texts, at, rows, resultRow);
     if (format != 0) context.setRowFormat(resultRow, format);
     context.finishRow(resultRow);
-    context.rows(Version::Third).insertOrAssign(rows[2], resultRow);
-    context.rows(Version::Second).insertOrAssign(rows[1], resultRow);
+    context.rows(Version::Third).record(rows[2], resultRow);
+    context.rows(Version::Second).record(rows[1], resultRow);
 }
 
 }  // namespace
@@ -206,7 +207,7 @@ void copyRow(MergeContext& context, Version version, int32_t row)
     }
     if (rowFormat != 0) context.setRowFormat(resultRow, context.resultFormat(version, static_cast<uint64_t>(rowFormat)));
     context.finishRow(resultRow);
-    context.rows(version).insertOrAssign(row, resultRow);
+    context.rows(version).record(row, resultRow);
     context.cells(version).recordRow(row, resultRow, width);
 }
 
@@ -220,8 +221,10 @@ RowBand mergeBands(MergeContext& context, const std::array<RowBand, 3>& bands)
     const BandTexts texts{base, second, third};
     // Every row of the versions lands in the result, most of them whole.
     for (const auto& [version, rows] : {std::pair{Version::Second, &second}, std::pair{Version::Third, &third}}) {
-        context.rows(version).reserve(context.rows(version).size() + rows->size());
-        context.cells(version).reserveRows(rows->size());
+        const int32_t last = rows->size() == 0 ? -1 : rows->row(rows->size() - 1);
+        if (last < 0) continue;
+        context.rows(version).reserve(static_cast<size_t>(last) + 1);
+        context.cells(version).reserveRows(static_cast<size_t>(last) + 1);
     }
     const auto entries = mergeAlignments(alignRows(base, second), alignRows(base, third),
                                          [&](MergedList<uint32_t>& list, uint32_t inSecond, uint32_t inThird) {

@@ -1,5 +1,7 @@
 #include "compare/merge/ThreeWayRule.h"
 
+#include <bit>
+
 #include "compare/items/ItemMatching.h"
 #include "core/LocalWString.h"
 #include "model/content/ContentRecord.h"
@@ -43,9 +45,10 @@ ContentRecord withoutFormat(const ContentRecord& content)
 // Every content property present in one is present in the other, with an equal value.
 bool equalContents(const ContentRecord& a, const ContentRecord& b, bool textsEqual)
 {
-    if (a.getPropertyBits() != b.getPropertyBits()) return false;
-    for (int property = 0; property < ContentRecord::kPropertyCount; ++property)
-        if (a.hasProperty(property) && !equalContentProperty(a, b, property, textsEqual)) return false;
+    const uint32_t present = a.getPropertyBits();
+    if (present != b.getPropertyBits()) return false;
+    for (uint32_t rest = present; rest != 0; rest &= rest - 1)
+        if (!equalContentProperty(a, b, std::countr_zero(rest), textsEqual)) return false;
     return true;
 }
 

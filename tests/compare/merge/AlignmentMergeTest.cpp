@@ -1,11 +1,14 @@
 // Two alignments of one base merged into one list: deletions by either version win, insertions
-// stand at their place, and where both insert at one place the caller's rule decides.
+// stand at their place, and where both insert at one place the caller's rule decides. The rule
+// for single values and for a cell's contents, property by property.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "compare/merge/AlignmentMerge.h"
 #include "compare/merge/ThreeWayRule.h"
+#include "core/LocalWString.h"
+#include "model/content/ContentRecord.h"
 
 namespace tabra {
 namespace {
@@ -59,6 +62,41 @@ TEST(ThreeWayRuleTest, PresenceAndValueDecideWhatIsWritten)
     EXPECT_EQ(pick(&one, &two, &one), Pick::Second);          // changed by the second only
     EXPECT_EQ(pick(&one, nullptr, &one), Pick::Nothing);      // removed by the second only
     EXPECT_EQ(pick(&one, &two, &three), Pick::Third);         // changed by both
+}
+
+// A cell's content with a text; an empty detail leaves it out.
+ContentRecord content(const char16_t* value, const char16_t* note, const char16_t* detail)
+{
+    ContentRecord record;
+    record.setText(core::LocalWString(u"#", u"text"));
+    record.setValue(core::Value(value));
+    record.setNote(core::LocalWString(u"#", note));
+    if (*detail) record.setDetailParameter(detail);
+    return record;
+}
+
+TEST(ThreeWayRuleTest, EachContentPropertyTakesTheVersionThatChangedIt)
+{
+    const ContentRecord base = content(u"v", u"n", u"d");
+    const struct {
+        const char* name;
+        ContentRecord second, third;
+        const char16_t *value, *note, *detail;
+    } cases[] = {
+        {"the third changes the note alone", base, content(u"v", u"N", u"d"), u"v", u"N", u"d"},
+        {"the third removes the detail alone", base, content(u"v", u"n", u""), u"v", u"n", u""},
+        {"the second the value, the third the note", content(u"V", u"n", u"d"), content(u"v", u"N", u"d"), u"V", u"N",
+         u"d"},
+        {"both change the value: the third's", content(u"V", u"n", u"d"), content(u"W", u"n", u"d"), u"W", u"n", u"d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ContentRecord merged = mergeContentRecords(base, c.second, c.third);
+        EXPECT_TRUE(merged.getValue().equals(core::Value(c.value)));
+        EXPECT_TRUE(merged.getNote().compareExt(core::LocalWString(u"#", c.note), core::LocaleKeySet{}));
+        EXPECT_EQ(merged.getDetailParameter(), std::u16string(c.detail));
+        EXPECT_EQ(merged.plainText(), u"text");
+    }
 }
 
 }  // namespace

@@ -343,6 +343,37 @@ TEST_F(DocumentMergerTest, TheThirdsMergedAreasMoveWithTheirCellsAndShrinkOrGo)
     EXPECT_EQ(merges[0].columnSet, result->getDefaultColumnSet());
 }
 
+TEST_F(DocumentMergerTest, TheThirdsMergedAreaLosesTheRowsTheSecondDeleted)
+{
+    struct Case {
+        const char* name;
+        core::Rect inThird;
+        MergeList expected;
+    };
+    // The second deletes row 2: the rows below it move up by one.
+    const Case cases[] = {
+        {"an area over the deleted row and the one above keeps the row above",
+         {0, 1, 1, 2},
+         {MergeEntry(core::Rect{0, 1, 1, 1}, MergeEntry::kMerge, nullptr)}},
+        {"an area over the deleted row and the one below keeps the row below, moved up",
+         {0, 2, 1, 3},
+         {MergeEntry(core::Rect{0, 2, 1, 2}, MergeEntry::kMerge, nullptr)}},
+        {"an area on the deleted row alone goes", {0, 2, 1, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto base = gridDocument(kBase);
+        const auto second = gridDocument(without(kBase, 2));
+        const auto third = gridDocument(kBase);
+        third->mergeArea(MergeEntry(c.inThird, MergeEntry::kMerge, nullptr));
+        const auto result = merge(*base, *second, *third);
+        MergeList merges;
+        result->getMergedRectangles(merges);
+        ASSERT_EQ(merges.size(), c.expected.size());
+        for (size_t i = 0; i < merges.size(); ++i) EXPECT_EQ(merges[i].rect, c.expected[i].rect);
+    }
+}
+
 TEST_F(DocumentMergerTest, GroupsMoveWithTheirRowsAndCrossingOnesOfTheSecondAreDropped)
 {
     Grid body = kBase;
@@ -358,6 +389,19 @@ TEST_F(DocumentMergerTest, GroupsMoveWithTheirRowsAndCrossingOnesOfTheSecondAreD
     for (const auto& node : result->getGroupNodes(false).nodes()) groups.emplace_back(node->begin, node->end);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0], std::make_pair(2, 3));
+}
+
+TEST_F(DocumentMergerTest, TheThirdsGroupLosesARowTheSecondDeleted)
+{
+    const auto base = gridDocument(kBase);
+    const auto second = gridDocument(without(kBase, 2));
+    const auto third = gridDocument(kBase);
+    third->groupArea(AreaRef(1, 3, nullptr), false, 0);
+    const auto result = merge(*base, *second, *third);
+    std::vector<std::pair<int32_t, int32_t>> groups;
+    for (const auto& node : result->getGroupNodes(false).nodes()) groups.emplace_back(node->begin, node->end);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0], std::make_pair(1, 2));
 }
 
 core::ComPtr<DrawingItem> addDrawing(ITabraDocument& document, const core::Rect& cells)
