@@ -101,6 +101,24 @@ TEST_F(XlsxCommentsTest, HostileVmlValuesFallBackToDefaults)
     EXPECT_EQ(item->getStoredAnchor(), (CellArea{{1, 1, 20, -20}, {0, 0, 300, 200}}));
 }
 
+TEST_F(XlsxCommentsTest, BoxesPastTheLinesAFormatCanNameKeepTheOutlineTheyHave)
+{
+    // 300 boxes of as many stroke weights (from 2 points, so that none is the note format's own
+    // line) fill the line pool past the 256 lines a format's outline names.
+    constexpr int kNotes = 300;
+    std::string comments, shapes;
+    for (int row = 0; row < kNotes; ++row) {
+        comments +=
+            "<comment ref=\"A" + std::to_string(row + 1) + "\" authorId=\"0\"><text><r><t>x</t></r></text></comment>";
+        shapes += noteShape("strokeweight=\"" + std::to_string(row + 2) + "pt\"", "1, 2, 3, 4, 5, 6, 7, 8", row, 0);
+    }
+    const core::ComPtr<ITabraDocument> document = imported(commentedBook(comments, vmlOf(shapes)));
+    const core::ComPtr<DrawingItem> first = objectOf(*document, 0, 0), last = objectOf(*document, kNotes - 1, 0);
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(document->getLine(formatOf(*document, *first).storedValue(kPropLeftBorder)).width, 2u);
+    EXPECT_NE(document->getLine(formatOf(*document, *last).storedValue(kPropLeftBorder)).width, uint32_t{kNotes + 1});
+}
+
 TEST_F(XlsxCommentsTest, VmlWithEntityDeclarationsIsRefused)
 {
     const std::string comment = "<comment ref=\"A1\" authorId=\"0\"><text><r><t>x</t></r></text></comment>";

@@ -138,6 +138,30 @@ TEST_F(XlsDrawingsTest, LineWidthsDashingsAndLineFlags)
     }
 }
 
+TEST_F(XlsDrawingsTest, ShapesPastTheLinesAFormatCanNameKeepTheDefaultOutline)
+{
+    // 300 shapes of as many line widths fill the line pool past the 256 lines a format's outline
+    // names; the sheet's drawing opens in the first record, each later shape has its own.
+    constexpr uint32_t kShapes = 300;
+    std::vector<Bytes> shapes;
+    for (uint32_t i = 0; i < kShapes; ++i)
+        shapes.push_back(
+            shapeOf(1025 + i, 0xA00, {fopt({{459, 12700 * (i + 1)}}), clientAnchor(0, 0, 0, 0, 1, 0, 1, 0)}));
+    Bytes drawing = sheetDrawing(shapes);
+    size_t tail = 0;
+    for (uint32_t i = 1; i < kShapes; ++i) tail += shapes[i].size();
+    drawing.resize(drawing.size() - tail);
+    Records records{record(kMsoDrawing, drawing), record(kObj, objRecord(2, 1))};
+    for (uint32_t i = 1; i < kShapes; ++i) {
+        records.push_back(record(kMsoDrawing, shapes[i]));
+        records.push_back(record(kObj, objRecord(2, uint16_t(i + 1))));
+    }
+    ASSERT_NO_THROW(importSheet(records));
+    ASSERT_EQ(drawings().size(), kShapes);
+    EXPECT_EQ(lineOf(*drawings().front()).width, 1u);
+    EXPECT_FALSE(formatOf(*drawings().back()).hasProperty(kPropLeftBorder));
+}
+
 TEST_F(XlsDrawingsTest, GroupMembersLieInTenThousandthsOfTheirGroup)
 {
     const Bytes group = container(0xF003, {

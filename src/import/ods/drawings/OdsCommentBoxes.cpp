@@ -17,6 +17,7 @@
 #include "import/ods/styles/DrawingStyleApplication.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/DrawingLineTypes.h"
+#include "model/excel/DrawingOutline.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/ColumnSet.h"
@@ -50,8 +51,7 @@ CellFormat commentFormat(OdsTableState& state, const OdsAnnotationRecord& annota
     const OdsAnnotationAttributes& a = annotation.attributes;
     OdsCellFormatState look;
     look.format.setProperty(kPropBackColor, presetBackColor(document));
-    look.format.setProperty(kPropLeftBorder,
-                            uint32_t(document.addLine(core::Y4Line(kSolidDrawingLine, 1, core::kDrawingLineStyleClass))));
+    excel::setDrawingOutline(look.format, document, core::Y4Line(kSolidDrawingLine, 1, core::kDrawingLineStyleClass));
     look.format.setProperty(kPropVerticalAlignment, 0);
     presetFont(look);
     if (!a.styleName.empty()) applyDrawingStyle(styles, a.styleName, look.format, look);

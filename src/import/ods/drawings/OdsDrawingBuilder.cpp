@@ -23,6 +23,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/DrawingLineTypes.h"
 #include "model/drawing/GroupMemberPlace.h"
+#include "model/excel/DrawingOutline.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/interface/IDocumentText.h"
@@ -190,7 +191,7 @@ void OdsDrawingBuilder::finishTextFormat(OdsCellFormatState& text, const OdsPara
     applyTextStyle(styles, first ? first->styleName : std::u16string(), text);
     applyTextStyle(styles, textStyleName, text);
     text.format.setProperty(kPropFont, uint32_t(document.addFont(core::Font(text.logFont))));
-    text.format.setProperty(kPropLeftBorder, uint32_t(document.addLine(core::Y4Line(kNoDrawingLine, 0, core::kDrawingLineStyleClass))));
+    excel::setDrawingOutline(text.format, document, core::Y4Line(kNoDrawingLine, 0, core::kDrawingLineStyleClass));
 }
 
 core::ComPtr<DrawingItem> OdsDrawingBuilder::withText(core::ComPtr<DrawingItem> shape, const OdsParagraphList& paragraphs,

@@ -15,6 +15,9 @@ namespace {
 
 // The largest width the format's 16-bit property holds.
 constexpr int32_t kMaxColumnWidth = 32767;
+// The tallest fixed height the format's 16-bit property holds: past it the height would read as
+// negative, which is an automatic height.
+constexpr int32_t kMaxRowHeight = 32767;
 
 bool breaksBefore(const std::u16string& breakBefore) { return !breakBefore.empty() && breakBefore != u"auto"; }
 
@@ -57,7 +60,7 @@ OdsRowProperties convertRowProperties(const OdsRowPropertyAttributes& attributes
 {
     OdsRowProperties properties;
     if (const std::optional<core::Numeric> height = parseStyleLength(attributes.rowHeight))
-        properties.height = std::max(millimetresTo288ths(height->toDouble()), 0);
+        properties.height = std::clamp(millimetresTo288ths(height->toDouble()), 0, kMaxRowHeight);
     properties.pageBreak = breaksBefore(attributes.breakBefore);
     properties.optimalHeight = attributes.useOptimalRowHeight == u"true";
     return properties;

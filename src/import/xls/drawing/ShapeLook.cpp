@@ -5,6 +5,7 @@
 
 #include "core/Color.h"
 #include "model/drawing/DrawingLineTypes.h"
+#include "model/excel/DrawingOutline.h"
 #include "model/excel/ExcelStyleNames.h"
 #include "model/excel/OfficeArtShapeProperties.h"
 #include "model/excel/WorkbookColors.h"
@@ -127,8 +128,7 @@ void ShapeLook::applyLineDashing(uint32_t dashing, bool defaults)
 CellFormat ShapeLook::format() const
 {
     CellFormat format;
-    const int32_t line = document_.addLine(core::Y4Line(lineKind_, lineWidth_, core::kDrawingLineStyleClass));
-    format.setProperty(kPropLeftBorder, uint32_t(line));
+    excel::setDrawingOutline(format, document_, core::Y4Line(lineKind_, lineWidth_, core::kDrawingLineStyleClass));
     // OfficeArt draws lines black and fills white where a shape names no colour.
     format.setProperty(kPropBorderColor, uint32_t(lineColor_.value_or(document_.addColor(core::Color(0, 0, 0)))));
     if (pattern_) format.setProperty(kPropPattern, *pattern_);

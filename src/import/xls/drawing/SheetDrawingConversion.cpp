@@ -16,6 +16,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/DrawingLineTypes.h"
 #include "model/drawing/GroupMemberPlace.h"
+#include "model/excel/DrawingOutline.h"
 #include "model/excel/OfficeArtShapeProperties.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
@@ -355,7 +356,7 @@ core::ComPtr<DrawingItem> SheetConverter::withText(core::ComPtr<DrawingItem> dra
         textDrawing->setText(local);
     }
     CellFormat format;
-    format.setProperty(kPropLeftBorder, uint32_t(sheet_.document.addLine(core::Y4Line(kNoDrawingLine, 0, core::kDrawingLineStyleClass))));
+    excel::setDrawingOutline(format, sheet_.document, core::Y4Line(kNoDrawingLine, 0, core::kDrawingLineStyleClass));
     if (text.font) format.setProperty(kPropFont, uint32_t(*text.font));
     if (text.color >= 0) format.setProperty(kPropTextColor, uint32_t(text.color));
     // Only a rectangle aligns its text as the record says; other shapes centre it.

@@ -20,6 +20,7 @@
 #include "model/content/NoteObject.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/excel/DrawingLineDash.h"
+#include "model/excel/DrawingOutline.h"
 #include "model/excel/WorkbookColors.h"
 #include "model/excel/XmlPartReader.h"
 #include "model/format/CellFormat.h"
@@ -204,8 +205,8 @@ CellFormat boxFormat(ITabraDocument& document, RecordDocument& records, DrawingI
     format.setProperty(kPropVerticalAlignment, shape.verticalAlignment);
     if (shape.fill) format.setProperty(kPropBackColor, static_cast<uint32_t>(document.addColor(colorOf(*shape.fill))));
     if (shape.stroke) format.setProperty(kPropBorderColor, static_cast<uint32_t>(document.addColor(colorOf(*shape.stroke))));
-    format.setProperty(kPropLeftBorder,
-                       static_cast<uint32_t>(document.addLine(core::Y4Line(shape.lineType, shape.lineWidth, core::kDrawingLineStyleClass))));
+    excel::setDrawingOutline(format, document,
+                             core::Y4Line(shape.lineType, shape.lineWidth, core::kDrawingLineStyleClass));
     return format;
 }
 

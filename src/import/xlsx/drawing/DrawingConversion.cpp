@@ -19,6 +19,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/drawing/GroupMemberPlace.h"
 #include "model/excel/DrawingLineDash.h"
+#include "model/excel/DrawingOutline.h"
 #include "model/excel/WorkbookColors.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormat.h"
@@ -156,9 +157,7 @@ void Converter::applyFill(CellFormat& format, const ShapeProperties& properties)
 void Converter::setLine(CellFormat& format, uint32_t type, int64_t width)
 {
     const uint32_t held = uint32_t(std::clamp<int64_t>(width, 0, 0xFFFF));
-    const auto line = uint32_t(sheet_.document.addLine(core::Y4Line(type, held, core::kDrawingLineStyleClass)));
-    // Past the lines a format can name, the drawing keeps the default outline.
-    if (CellFormat::fitsProperty(kPropLeftBorder, line)) format.setProperty(kPropLeftBorder, line);
+    excel::setDrawingOutline(format, sheet_.document, core::Y4Line(type, held, core::kDrawingLineStyleClass));
 }
 
 int64_t lineWidthOf(const LineProperties& line, int64_t absent)
@@ -251,6 +250,7 @@ core::ComPtr<DrawingItem> Converter::textDrawing(const TextBody& body, int32_t s
             if (!run.u.empty() && run.u != u"none") font.underline = 1;
             if (isSet(run.b)) font.weight = core::kBoldFontWeight;
             if (run.hasLatin) {
+                // Both are signed bytes in DrawingML: their low 8 bits are the log font's byte.
                 if (!run.charset.empty()) font.charSet = uint8_t(leadingWhole(run.charset));
                 if (!run.pitchFamily.empty()) font.pitchAndFamily = uint8_t(leadingWhole(run.pitchFamily));
                 if (!run.typeface.empty() && run.typeface.front() != u'+') font.setFaceName(run.typeface);

@@ -37,6 +37,39 @@ TEST_F(HostileStyles, ShortColourAndLengthTextsCountAsAbsent)
     EXPECT_FALSE(format.hasProperty(kPropBorderColor));
 }
 
+// A table whose first row has the style ro1 of the given row height.
+core::ComPtr<core::IByteStream> rowHeightPackage(const std::string& height)
+{
+    const std::string content =
+        "<office:document-content " + kNamespaces +
+        "><office:automatic-styles><style:style style:name=\"ro1\" style:family=\"table-row\">"
+        "<style:table-row-properties style:row-height=\"" +
+        height +
+        "\"/></style:style></office:automatic-styles><office:body><office:spreadsheet>"
+        "<table:table table:name=\"T\"><table:table-row table:style-name=\"ro1\"><table:table-cell "
+        "office:value-type=\"string\"><text:p>x</text:p></table:table-cell></table:table-row>"
+        "</table:table></office:spreadsheet></office:body></office:document-content>";
+    const std::string styles = "<office:document-styles " + kNamespaces + "><office:styles/></office:document-styles>";
+    return xlsx::test::zipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                              {"content.xml", content},
+                              {"styles.xml", styles}});
+}
+
+TEST_F(HostileStyles, RowHeightsPastTheFormatsFieldStayTheTallestFixedHeight)
+{
+    // 1in is 288 quarter points; 300cm and 3000cm are past the 16-bit field, where a negative
+    // height would mean an automatic one.
+    const struct {
+        const char* height;
+        int32_t expected;
+    } cases[] = {{"1in", 288}, {"300cm", 32767}, {"3000cm", 32767}};
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_NO_THROW(import(rowHeightPackage(c.height))) << c.height;
+        EXPECT_EQ(document->getRowHeight(0), c.expected) << c.height;
+    }
+}
+
 TEST_F(HostileStyles, ACellThatNamesADataStyleIsTheWrongFormatError)
 {
     try {
