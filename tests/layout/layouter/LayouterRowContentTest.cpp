@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,7 +135,12 @@ TEST_F(LayouterRowContentTest, FixedHeightsAndMaximaLimitTheContent)
     const struct {
         int32_t attribute;
         int32_t height;
-    } cases[] = {{30, 30}, {-60, 60}, {-300, lineHeightOfPoints(36)}, {300, 300}};
+    } cases[] = {{30, 30},
+                 {-60, 60},
+                 {-300, lineHeightOfPoints(36)},
+                 {300, 300},
+                 // The most negative word: a maximum beyond any content.
+                 {std::numeric_limits<int32_t>::min(), lineHeightOfPoints(36)}};
     for (const auto& c : cases) {
         bind();
         putText(0, 0, u"big", 360);
