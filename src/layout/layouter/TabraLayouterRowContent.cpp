@@ -97,10 +97,9 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
     }
     uint32_t stored = 0;
     if (format.getProperty(kPropHeight, stored)) {
-        // The stored word is a signed height; a negative one is the most an automatic height may take.
         const auto height = static_cast<int32_t>(stored);
         if (height > 0) return height;
-        if (height < 0) maximum = core::saturate<int32_t>(-int64_t{height});
+        if (height < 0) maximum = -height;
     }
     autoHeight = true;
     RowFontHeights rowFonts(doc, *measureContext_);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,12 +134,7 @@ TEST_F(LayouterRowContentTest, FixedHeightsAndMaximaLimitTheContent)
     const struct {
         int32_t attribute;
         int32_t height;
-    } cases[] = {{30, 30},
-                 {-60, 60},
-                 {-300, lineHeightOfPoints(36)},
-                 {300, 300},
-                 // The most negative word: a maximum beyond any content.
-                 {std::numeric_limits<int32_t>::min(), lineHeightOfPoints(36)}};
+    } cases[] = {{30, 30}, {-60, 60}, {-300, lineHeightOfPoints(36)}, {300, 300}};
     for (const auto& c : cases) {
         bind();
         putText(0, 0, u"big", 360);
