@@ -13,6 +13,8 @@ namespace tabra {
 
 namespace {
 
+// A number past the signed range turns negative and reads as no identity: the update then writes a
+// resource of its own in its place.
 PDFObjectIdentity identityOf(const PDFReference& reference)
 {
     return {static_cast<int32_t>(reference.number), static_cast<int32_t>(reference.generation)};

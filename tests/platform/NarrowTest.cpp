@@ -11,6 +11,7 @@ namespace {
 
 using core::narrow;
 using core::NarrowingError;
+using core::saturate;
 
 TEST(NarrowTest, ValuesThatFitKeepTheirValue)
 {
@@ -51,6 +52,31 @@ TEST(NarrowTest, ValuesThatDoNotFitThrowNamingTheValue)
             EXPECT_EQ(error.what(), c.expected);
         }
     }
+}
+
+TEST(NarrowTest, SaturatingHoldsValuesAtTheLimits)
+{
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(saturate<int32_t>(int64_t{-5}), -5);
+    EXPECT_EQ(saturate<int32_t>(int64_t{1} << 40), kMax);
+    EXPECT_EQ(saturate<int32_t>(-(int64_t{1} << 40)), kMin);
+    EXPECT_EQ(saturate<int32_t>(std::numeric_limits<uint64_t>::max()), kMax);
+    EXPECT_EQ(saturate<uint32_t>(-1), 0u);
+    EXPECT_EQ(saturate<uint8_t>(300), 255);
+    static_assert(saturate<int16_t>(70000) == 32767);
+    // Floating-point values truncate toward zero; those at or past the limits, the infinities
+    // and the ones just below 2^63 that a double holds stay within them.
+    EXPECT_EQ(saturate<int32_t>(-2.9), -2);
+    EXPECT_EQ(saturate<int32_t>(2147483646.5), 2147483646);
+    EXPECT_EQ(saturate<int32_t>(2147483648.0), kMax);
+    EXPECT_EQ(saturate<int32_t>(-1e300), kMin);
+    EXPECT_EQ(saturate<int32_t>(std::numeric_limits<double>::infinity()), kMax);
+    EXPECT_EQ(saturate<int32_t>(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(saturate<int32_t>(3e9f), kMax);
+    EXPECT_EQ(saturate<int64_t>(9.3e18), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(saturate<int64_t>(9.2e18), int64_t{9200000000000000000});
+    EXPECT_EQ(saturate<uint32_t>(-0.5), 0u);
 }
 
 TEST(NarrowTest, TheErrorIsARangeError) { EXPECT_THROW((void)narrow<int8_t>(128), std::range_error); }

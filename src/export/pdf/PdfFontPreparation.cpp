@@ -23,6 +23,7 @@ constexpr uint8_t kFsSelectionBold = 0x20;
 
 int32_t fontPreparationZoom(int32_t resolutionY, int32_t effectiveZoom) noexcept
 {
+    // Fits: the export's resolution is fixed and the layouter holds zoom and scale to 10000 percent.
     return static_cast<int32_t>(int64_t(resolutionY) * effectiveZoom / kScreenResolution);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "export/pdf/PdfGraphicsContextObject.h"
 #include "export/pdf/PdfPagePainter.h"
@@ -277,8 +278,8 @@ void PdfGraphicsContext::paintWithSubContext(IGraphicsContext& context, IGraphic
     CustomPatternDesc pattern;
     pattern.content = "q /" + groupName + " Do Q\n";
     pattern.paintType = kColouredTiling;  // the cell draws its own colours
-    pattern.bboxWidth = int32_t(std::ceil(box.width));
-    pattern.bboxHeight = int32_t(std::ceil(box.height));
+    pattern.bboxWidth = core::saturate<int32_t>(std::ceil(box.width));
+    pattern.bboxHeight = core::saturate<int32_t>(std::ceil(box.height));
     pattern.xStep = box.width;
     pattern.yStep = box.height;
     pattern.groupName = groupName;

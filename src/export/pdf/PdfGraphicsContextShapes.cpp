@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Narrow.h"
 #include "export/pdf/PdfGraphicsContextObject.h"
 #include "layout/graphics/GraphicsPath.h"
 
@@ -43,7 +44,8 @@ void PdfGraphicsContext::drawPolygon(const GraphicsPen& pen, const core::Point* 
 
 void PdfGraphicsContext::drawRectangle(const GraphicsPen& pen, int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    const int32_t right = int32_t(int64_t(x) + width), bottom = int32_t(int64_t(y) + height);
+    const int32_t right = core::saturate<int32_t>(int64_t(x) + width),
+                  bottom = core::saturate<int32_t>(int64_t(y) + height);
     const core::Point corners[] = {{x, y}, {right, y}, {right, bottom}, {x, bottom}, {x, y}};
     drawPolygon(pen, corners, 5);
 }

@@ -133,8 +133,9 @@ void PDFPagePainter::placeImage(uint32_t number, const core::Rect& rect, uint32_
     const pdf::ImageResource& entry = images_.at(number);
     const double s = scaleFactor();
     if (sizeMode == kTiled) {
-        const int32_t tileWidth = std::max<int32_t>(1, static_cast<int32_t>(std::lround(entry.width * s)));
-        const int32_t tileHeight = std::max<int32_t>(1, static_cast<int32_t>(std::lround(entry.height * s)));
+        // A tile wider than 32 bits holds at the limit: one tile then covers the rectangle.
+        const int32_t tileWidth = std::max<int32_t>(1, core::saturate<int32_t>(std::lround(entry.width * s)));
+        const int32_t tileHeight = std::max<int32_t>(1, core::saturate<int32_t>(std::lround(entry.height * s)));
         const int64_t columns = (int64_t{rect.width()} + tileWidth - 1) / tileWidth;
         const int64_t rows = (int64_t{rect.height()} + tileHeight - 1) / tileHeight;
         if (columns > 0 && rows > 0 && columns * rows > kMaxBackgroundTiles)
@@ -143,20 +144,26 @@ void PDFPagePainter::placeImage(uint32_t number, const core::Rect& rect, uint32_
         appendClipRect(content, rect);
         for (int64_t r = 0; r < rows; ++r)
             for (int64_t c = 0; c < columns; ++c) {
+                // Tiles start inside the rectangle: c * tileWidth is below its width.
                 const auto left = static_cast<int32_t>(rect.left + c * tileWidth);
                 const auto top = static_cast<int32_t>(rect.top + r * tileHeight);
-                drawImageAt({left, top, left + tileWidth, top + tileHeight}, entry, content, true);
+                drawImageAt({left, top, core::saturate<int32_t>(int64_t{left} + tileWidth),
+                             core::saturate<int32_t>(int64_t{top} + tileHeight)},
+                            entry, content, true);
             }
         content += "Q\n";
     } else if (sizeMode == kNaturalSize) {
         // The natural size, centred where it is larger than the rectangle, cut by the rectangle.
-        const auto width = static_cast<int32_t>(pdf::round2(entry.width * s));
-        const auto height = static_cast<int32_t>(pdf::round2(entry.height * s));
-        const int32_t left = width > rect.width() ? rect.left - (width - rect.width()) / 2 : rect.left;
-        const int32_t top = height > rect.height() ? rect.top - (height - rect.height()) / 2 : rect.top;
+        // Beyond 32 bits the size holds at the limit, still centred.
+        const auto width = core::saturate<int32_t>(pdf::round2(entry.width * s));
+        const auto height = core::saturate<int32_t>(pdf::round2(entry.height * s));
+        const int64_t left = width > rect.width() ? rect.left - (int64_t{width} - rect.width()) / 2 : rect.left;
+        const int64_t top = height > rect.height() ? rect.top - (int64_t{height} - rect.height()) / 2 : rect.top;
         content += "q\n";
         appendClipRect(content, rect);
-        drawImageAt({left, top, left + width, top + height}, entry, content, deviceUnits);
+        drawImageAt({core::saturate<int32_t>(left), core::saturate<int32_t>(top), core::saturate<int32_t>(left + width),
+                     core::saturate<int32_t>(top + height)},
+                    entry, content, deviceUnits);
         content += "Q\n";
     } else if (sizeMode == kProportional) {
         drawImageAt(proportionalRect(rect, entry.width, entry.height), entry, content, deviceUnits);

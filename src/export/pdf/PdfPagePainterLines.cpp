@@ -82,6 +82,7 @@ double PDFPagePainter::lineWidthOf(const core::Y4Line& line)
     return std::min(line.width, kMaxLinePixels) * 0.75 * effectiveZoom() / 100;
 }
 
+// kind is a line type's word as signed bits: one to one, and the kinds without a dash draw solid.
 void PDFPagePainter::setPen(double width, int32_t kind)
 {
     std::string& content = currentPage().content;

@@ -352,6 +352,7 @@ void CompactDocumentBuilder::setLineColumnWidths(const std::vector<const Columns
         // The last column gives up width, down to nothing.
         widths.back() = static_cast<int32_t>(std::max<int64_t>(0, widths.back() - (total - width_)));
     } else if (mode_ == kReduceToMinimumOnExcess && total < widest) {
+        // The widths are not negative, so the shortfall lies between 0 and widest.
         widths.front() = saturatedWidthSum(widths.front(), static_cast<int32_t>(widest - total));
     }
     for (size_t column = 0; column < widths.size(); ++column) {

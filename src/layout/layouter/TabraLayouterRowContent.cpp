@@ -97,6 +97,7 @@ int32_t TabraLayouter::measureRow(int32_t row, bool& autoHeight, int32_t& maximu
     }
     uint32_t stored = 0;
     if (format.getProperty(kPropHeight, stored)) {
+        // The field holds a signed 16-bit height, sign-extended; a negative one is a maximum.
         const auto height = static_cast<int32_t>(stored);
         if (height > 0) return height;
         if (height < 0) maximum = -height;

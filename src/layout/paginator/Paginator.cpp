@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/measure/ZoomScale.h"
 #include "model/services/ServiceAccess.h"
@@ -19,9 +20,11 @@ constexpr double kMillimetrePercentPerInch = 2540.0;
 constexpr int32_t kMinimalPageSide = 10;
 constexpr int32_t kFullZoom = 100;
 
+// Held within 32 bits: a margin may lie far beyond any paper (and one that is no number counts as 0).
 int32_t marginToDevice(double millimetres, int32_t resolution, int32_t effectiveScale)
 {
-    return static_cast<int32_t>(std::floor(resolution * millimetres * effectiveScale / kMillimetrePercentPerInch + 0.5));
+    return core::saturate<int32_t>(
+        std::floor(resolution * millimetres * effectiveScale / kMillimetrePercentPerInch + 0.5));
 }
 
 }  // namespace
@@ -73,16 +76,20 @@ Paginator::PageContentSize Paginator::pageContentSize()
     const PageMarginsMm& m = params_.margins;
     const core::Rect& printable = paper_.rect;
 
-    const int32_t left = std::max(0, marginToDevice(m.left, metrics->horizontalResolution, scale) - printable.left);
-    int32_t right = std::min(printable.right - printable.left - marginToDevice(m.right, metrics->horizontalResolution, scale),
-                             paper_.width);
+    // In 64 bits: margins at the 32-bit limits leave the sides beyond them.
+    const int64_t left =
+        std::max<int64_t>(0, int64_t{marginToDevice(m.left, metrics->horizontalResolution, scale)} - printable.left);
+    int64_t right = std::min<int64_t>(int64_t{printable.right} - printable.left -
+                                          marginToDevice(m.right, metrics->horizontalResolution, scale),
+                                      paper_.width);
     if (right <= left) right = left + kMinimalPageSide;
-    const int32_t top = std::max(0, marginToDevice(m.top, metrics->verticalResolution, scale) - printable.top);
-    int32_t bottom = std::min(printable.bottom - printable.top - paper_.height + sheetHeight -
-                                  marginToDevice(m.bottom, metrics->verticalResolution, scale),
-                              sheetHeight);
+    const int64_t top =
+        std::max<int64_t>(0, int64_t{marginToDevice(m.top, metrics->verticalResolution, scale)} - printable.top);
+    int64_t bottom = std::min<int64_t>(int64_t{printable.bottom} - printable.top - paper_.height + sheetHeight -
+                                           marginToDevice(m.bottom, metrics->verticalResolution, scale),
+                                       sheetHeight);
     if (bottom <= top) bottom = top + kMinimalPageSide;
-    return {right - left, bottom - top};
+    return {core::saturate<int32_t>(right - left), core::saturate<int32_t>(bottom - top)};
 }
 
 int32_t Paginator::lastColumnRight(ColumnSet* set)

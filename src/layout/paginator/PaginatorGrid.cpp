@@ -249,6 +249,7 @@ void Paginator::fitOtherColumnSets(std::map<ColumnSet*, int32_t>& otherSets, Col
             continue;
         }
         it->second = start + fitted;
+        // Between 0 and the page width: the fitted columns end at most at the page's edge.
         largestWaste = std::max<int32_t>(largestWaste, static_cast<int32_t>(pageWidth - (sum - 1)));
         ++it;
     }

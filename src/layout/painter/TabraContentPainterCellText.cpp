@@ -50,6 +50,7 @@ core::Font TabraContentPainter::cellFont(const CellFormat& format)
     IComponentServices* services = getTabraEnvironment();
     core::Font font = services ? services->getDefaultFont() : core::Font();
     document_->resolveCellFont(format, font);
+    // The orientation property keeps a signed angle's bits.
     const auto angle = static_cast<int32_t>(propertyOf(format, kPropTextOrientation, 0));
     if (angle != 0) {
         font.logFont().escapement = angle;

@@ -9,6 +9,7 @@
 
 #include "core/Date.h"
 #include "core/Line.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "core/Value.h"
 #include "layout/painter/TabraContentPainter.h"
@@ -20,9 +21,9 @@
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/IMeasureContext.h"
-#include "model/sheet/ColumnSet.h"
 #include "model/settings/PageSize.h"
 #include "model/settings/PrintSettingIndex.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/text/HeaderFooterFields.h"
 
 namespace tabra {
@@ -50,12 +51,13 @@ int32_t alternationOfDuplex(int32_t duplex)
     }
 }
 
-// Millimetres to device units at the metrics' effective zoom, a fraction of one half rounded up.
+// Millimetres to device units at the metrics' effective zoom, a fraction of one half rounded up,
+// held within 32 bits (a margin may lie far beyond any paper; one that is no number counts as 0).
 int32_t millimetres(double value, int32_t resolution, int32_t effectiveZoom)
 {
     const double units = double(resolution) * value * effectiveZoom / 2540;
     const double whole = std::trunc(units);
-    return static_cast<int32_t>(units - whole >= 0.5 ? whole + 1 : whole);
+    return core::saturate<int32_t>(units - whole >= 0.5 ? whole + 1 : whole);
 }
 
 struct Pane {
@@ -99,10 +101,16 @@ void TabraContentPainter::paintPage(const PrintedSheetRequest& request, uint32_t
         const core::Rect& s = sheet.sub;
         const core::Rect& d = sheet.data;
         const bool exchanged = pageNumber % 2 == 0 && alternation == kExchangeHeaderAndFooter;
-        const core::Rect header = exchanged ? core::Rect{d.left, d.bottom, d.right, std::min(d.bottom + hh, s.bottom)}
-                                            : core::Rect{d.left, std::max(d.top - hh, s.top), d.right, d.top};
-        const core::Rect footer = exchanged ? core::Rect{d.left, std::max(d.top - fh, s.top), d.right, d.top}
-                                            : core::Rect{d.left, d.bottom, d.right, std::min(d.bottom + fh, s.bottom)};
+        const auto below = [&](int32_t size) {
+            return core::saturate<int32_t>(std::min<int64_t>(int64_t{d.bottom} + size, s.bottom));
+        };
+        const auto above = [&](int32_t size) {
+            return core::saturate<int32_t>(std::max<int64_t>(int64_t{d.top} - size, s.top));
+        };
+        const core::Rect header = exchanged ? core::Rect{d.left, d.bottom, d.right, below(hh)}
+                                            : core::Rect{d.left, above(hh), d.right, d.top};
+        const core::Rect footer = exchanged ? core::Rect{d.left, above(fh), d.right, d.top}
+                                            : core::Rect{d.left, d.bottom, d.right, below(fh)};
         const core::Date now = core::Date::getCurrentDate();
         paintHeaderOrFooter(false, header, request.pageRect, pageNumber, alternation, *paginator, now);
         paintHeaderOrFooter(true, footer, request.pageRect, pageNumber, alternation, *paginator, now);
@@ -151,14 +159,18 @@ TabraContentPainter::SheetPage TabraContentPainter::placeSubPage(const PrintedSh
     page.extraX = kPaneClipTimes * MulDiv(kPaneClipUnits, z.horizontalResolution * z.effectiveScale, 28800);
     page.extraY = kPaneClipTimes * MulDiv(kPaneClipUnits, z.verticalResolution * z.effectiveScale, 28800);
     const core::Rect& s = page.sub;
-    page.data.left = std::max(s.left, millimetres(request.marginLeft, z.horizontalResolution, z.effectiveScale) -
-                                          request.printableLeft + s.left);
-    page.data.right = std::min(s.right, request.paperWidth - request.printableLeft -
-                                            millimetres(request.marginRight, z.horizontalResolution, z.effectiveScale));
-    page.data.top = std::max(s.top, millimetres(request.marginTop, z.verticalResolution, z.effectiveScale) -
-                                        request.printableTop + s.top);
-    page.data.bottom = std::min(s.bottom, s.bottom + (request.paperHeight - r.bottom - request.printableTop) -
-                                              millimetres(request.marginBottom, z.verticalResolution, z.effectiveScale));
+    // In 64 bits: margins at the 32-bit limits push the sides past them.
+    const auto x = [&](double mm) { return int64_t{millimetres(mm, z.horizontalResolution, z.effectiveScale)}; };
+    const auto y = [&](double mm) { return int64_t{millimetres(mm, z.verticalResolution, z.effectiveScale)}; };
+    page.data.left =
+        core::saturate<int32_t>(std::max<int64_t>(s.left, x(request.marginLeft) - request.printableLeft + s.left));
+    page.data.right = core::saturate<int32_t>(
+        std::min<int64_t>(s.right, int64_t{request.paperWidth} - request.printableLeft - x(request.marginRight)));
+    page.data.top =
+        core::saturate<int32_t>(std::max<int64_t>(s.top, y(request.marginTop) - request.printableTop + s.top));
+    page.data.bottom = core::saturate<int32_t>(std::min<int64_t>(
+        s.bottom, int64_t{s.bottom} + (int64_t{request.paperHeight} - r.bottom - request.printableTop) -
+                      y(request.marginBottom)));
     if (fullZoomMargins) {
         z.zoom = zoom;
         z.updateEffectiveScale();

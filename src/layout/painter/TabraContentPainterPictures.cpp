@@ -3,6 +3,7 @@
 // under the cells.
 #include <algorithm>
 
+#include "core/Narrow.h"
 #include "layout/painter/PainterLimits.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "model/common/TabraException.h"
@@ -160,7 +161,9 @@ void TabraContentPainter::paintBackgroundPicture(PaintPass& pass)
         throw TabraException(TabraException::kFailure, u"content painter: the background picture needs too many tiles");
     for (int64_t r = firstRow; r < firstRow + rows; ++r) {
         for (int64_t c = firstColumn; c < firstColumn + columns; ++c) {
-            core::Rect t{int32_t(c * tile.cx), int32_t(r * tile.cy), int32_t((c + 1) * tile.cx), int32_t((r + 1) * tile.cy)};
+            // A tile starts within the frame; its far side may pass the 32-bit limits and holds there.
+            core::Rect t{int32_t(c * tile.cx), int32_t(r * tile.cy), core::saturate<int32_t>((c + 1) * tile.cx),
+                         core::saturate<int32_t>((r + 1) * tile.cy)};
             if (withDocument)
                 t = layouter.documentToViewRect(t);
             else

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Narrow.h"
 #include "layout/render/TextBlanks.h"
 #include "model/measure/LineBreaker.h"
 
@@ -93,9 +94,11 @@ void drawStraightLine(IGraphicsContext& context, const TextLines& lines, const L
     if (drawsJustified(alignment) && !lines.endsParagraph(line) && hasWord(shown)) {
         int32_t lead = 0;
         const std::u16string trimmed = justifiedText(lines, shown, false, lead);
-        context.drawTextStringFlagged(trimmed, int32_t(trimmed.size()), int32_t(x + lead), int32_t(y), font, brush);
+        context.drawTextStringFlagged(trimmed, int32_t(trimmed.size()), core::saturate<int32_t>(x + lead),
+                                      core::saturate<int32_t>(y), font, brush);
     } else {
-        context.drawTextCStringAt(shown.data(), int32_t(shown.size()), int32_t(x), int32_t(y), font, brush);
+        context.drawTextCStringAt(shown.data(), int32_t(shown.size()), core::saturate<int32_t>(x),
+                                  core::saturate<int32_t>(y), font, brush);
     }
 }
 
@@ -133,7 +136,8 @@ core::Rect straightText(IGraphicsContext& context, const TextLines& lines, const
         if (!p.measureOnly && y >= rect.height()) break;
         if (p.measureOnly && limited && count >= kMaxWrappedLines) break;
     }
-    core::Rect bounds{int32_t(left) - f.side, rect.top, int32_t(right) + f.side, int32_t(rect.top + y + f.bottomPad)};
+    core::Rect bounds{core::saturate<int32_t>(left - f.side), rect.top, core::saturate<int32_t>(right + f.side),
+                      core::saturate<int32_t>(rect.top + y + f.bottomPad)};
     if (p.alignment == kAlignRight)
         bounds.right += indent;
     else if (p.alignment != kAlignCenter)
@@ -180,8 +184,8 @@ core::Rect turnedText(IGraphicsContext& context, const TextLines& lines, const c
 
     const int64_t block = extentRight - extentLeft + 2 * int64_t(f.side);
     const TurnedCorners frame = turnedCorners(block, total, s, c);
-    const core::Rect bounds{rect.left, rect.top, int32_t(rect.left + frame.maxX - frame.minX),
-                            int32_t(rect.top + f.bottomPad + f.topPad + frame.maxY - frame.minY)};
+    const core::Rect bounds{rect.left, rect.top, core::saturate<int32_t>(rect.left + frame.maxX - frame.minX),
+                            core::saturate<int32_t>(rect.top + f.bottomPad + f.topPad + frame.maxY - frame.minY)};
     if (p.measureOnly) return bounds;
 
     const int64_t inner = block - f.side;  // the right side margin left out
@@ -209,10 +213,12 @@ core::Rect turnedText(IGraphicsContext& context, const TextLines& lines, const c
             const std::u16string trimmed = justifiedText(lines, shown, true, lead);
             lineX = double(int64_t(lineX + lead * c));
             lineY = double(int64_t(lineY - lead * s));
-            context.drawTextStringFlagged(trimmed, int32_t(trimmed.size()), int32_t(lineX), int32_t(lineY), font, brush);
+            context.drawTextStringFlagged(trimmed, int32_t(trimmed.size()), core::saturate<int32_t>(lineX),
+                                          core::saturate<int32_t>(lineY), font, brush);
         } else {
             const std::u16string whole(shown);
-            context.drawTextStringFlagged(whole, int32_t(whole.size()), int32_t(lineX), int32_t(lineY), font, brush);
+            context.drawTextStringFlagged(whole, int32_t(whole.size()), core::saturate<int32_t>(lineX),
+                                          core::saturate<int32_t>(lineY), font, brush);
         }
         x = double(int64_t(x + line.extent.height * s));
         y = double(int64_t(y + line.extent.height * c));

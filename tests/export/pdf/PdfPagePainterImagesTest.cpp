@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <limits>
 
 #include "export/pdf/PdfImageExtraction.h"
@@ -258,6 +259,28 @@ TEST_F(PdfPagePainterImagesTest, SizeModesPlaceTheImage)
         EXPECT_EQ(writtenBy([&] { drawPicture(*item, c.rect); }), c.expected) << c.mode;
     }
     EXPECT_EQ(painter->images().size(), 1u);
+}
+
+TEST_F(PdfPagePainterImagesTest, PicturesBeyond32BitsOfDeviceUnitsStayCentredOrOneTile)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("PIL");
+    // At the largest zoom and scale a pixel is 62500 device units: 40000 pixels pass 2^31 of them.
+    const uint32_t picture = addPicture(pictureBytes("Image.new('RGB', (40000, 1))", "PNG"));
+    layouter->setZoom(10000);
+    layouter->setScaleFactor(10000);
+    painter->beginPageState();
+    const core::ComPtr<DrawingItem> natural = pictureDrawing(picture, 0);
+    const std::string placed = writtenBy([&] { drawPicture(*natural, {100, 100, 120, 200}); });
+    double width = 0, height = 0, x = 0, y = 0;
+    const size_t matrix = placed.find("q\n", placed.find("re W n\n"));
+    ASSERT_NE(matrix, std::string::npos) << placed;
+    ASSERT_EQ(std::sscanf(placed.c_str() + matrix, "q\n%lf 0 0 %lf %lf %lf cm", &width, &height, &x, &y), 4) << placed;
+    // The rectangle's middle, 110 device units, is 13.20 points.
+    EXPECT_GT(width, 2.4);
+    EXPECT_NEAR(x + width / 2, 13.2, 0.1) << placed;
+    // A tile as wide covers the rectangle once.
+    const core::ComPtr<DrawingItem> tiled = pictureDrawing(picture, 3);
+    EXPECT_EQ(countOf(writtenBy([&] { drawPicture(*tiled, {0, 0, 60, 30}); }), " Do\n"), 1u);
 }
 
 TEST_F(PdfPagePainterImagesTest, ImagesAreKeptPerPartAndCountedWithPictures)

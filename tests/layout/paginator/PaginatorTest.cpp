@@ -3,6 +3,7 @@
 // lines that stay with the next one.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "layout/layouter/LayouterFixture.h"
@@ -202,6 +203,25 @@ TEST_F(PaginatorTest, MarginsNarrowThePageContent)
     ASSERT_TRUE(paginator->paginate(false, false));
     EXPECT_GT(columnBreaks().size(), 2u);
     EXPECT_LE(columnBreaks()[1] - columnBreaks()[0], columnRight(9) + 1 - 2 * 96);
+}
+
+TEST_F(PaginatorTest, MarginsFarBeyondThePaperNarrowAsFarAsThePageAllows)
+{
+    makeTable(10, 80, 1, 45);
+    setPage(columnRight(9) + 1, 1000);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double margin;
+        size_t breaks;  // one page, or a page for every column
+    } cases[] = {{0, 2}, {-1e12, 2}, {-1e9, 2}, {nan, 2}, {1e12, 11}, {1e9, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.margin);
+        PrintLayoutParams params;
+        params.margins = {c.margin, c.margin, c.margin, c.margin};
+        paginator->setPrintLayoutParams(params);
+        ASSERT_TRUE(paginator->paginate(false, false));
+        EXPECT_EQ(columnBreaks().size(), c.breaks);
+    }
 }
 
 TEST_F(PaginatorTest, WholePagesEndTheLastPageAFullPageOn)

@@ -3,6 +3,7 @@
 // counters of the caller.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -380,6 +381,23 @@ TEST_F(PrintedPageTest, MarginGuidesPaintOnePageAndCrossTheSheet)
     EXPECT_EQ(lines[0], R"({"op":"drawLine","rect":)" + jsonRect({0, kMargin, 800, kMargin}) + "}");
     EXPECT_EQ(lines[1], R"({"op":"drawLine","rect":)" + jsonRect({kMargin, 0, kMargin, 550}) + "}");
     EXPECT_EQ(paneOrigins().size(), 1u);
+}
+
+TEST_F(PrintedPageTest, MarginsFarOutsideThePaperOrNoNumberLeaveTheWholeSheet)
+{
+    options.marginGuides = true;
+    for (const double margin : {-1e12, -1e9, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(margin);
+        PrintedSheetRequest r = request();
+        r.marginLeft = r.marginTop = r.marginRight = r.marginBottom = margin;
+        uint32_t page = 1;
+        int32_t copy = 1;
+        paintSheet(r, page, copy);
+        const auto lines = target->linesOf("drawLine");
+        ASSERT_GE(lines.size(), 4u);
+        const core::Rect guides[] = {{0, 0, 800, 0}, {0, 0, 0, 1100}, {0, 1100, 800, 1100}, {800, 0, 800, 1100}};
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(lines[i], R"({"op":"drawLine","rect":)" + jsonRect(guides[i]) + "}");
+    }
 }
 
 TEST_F(PrintedPageTest, ACellPictureIsPaintedUnderTheDrawingsOfItsPane)
