@@ -175,8 +175,9 @@ void StylePass::collectRow(int32_t row)
     const CellFormat* format = document_.getFormat(static_cast<uint64_t>(*record));
     Style style = base_;
     const FormatColors colors(document_, options_.blackAndWhite);
-    if (const auto font = property(format, kPropFont)) {
-        style.font = poolStyleFont(*font);
+    // A font index is an unsigned pool index: read as stored, not sign-extended.
+    if (format && format->hasProperty(kPropFont)) {
+        style.font = poolStyleFont(format->storedValue(kPropFont));
         sizeFont(style);
         style.set(Style::kFont);
     }

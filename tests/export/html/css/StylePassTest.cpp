@@ -168,5 +168,24 @@ TEST_F(StylePassTest, ALayeredRowWithoutColumnsGetsADefaultCellClass)
     EXPECT_EQ(registry.classAt(1, kRowItself)->name, u"R1");
 }
 
+TEST_F(StylePassTest, ARowTakesItsFontFromTheUpperHalfOfTheFontPool)
+{
+    // Indices from 32768 up fill the upper half of a 16-bit field; they name fonts all the same.
+    constexpr uint32_t kUpperIndex = 32768;
+    FontList& fonts = document->getFonts();
+    while (fonts.size() <= kUpperIndex) {
+        core::Font font;
+        font.setFaceName(u"Face" + core::utf8_to_utf16(std::to_string(fonts.size())));
+        fonts.push_back(font);
+    }
+    const std::u16string upperFace = fonts[kUpperIndex].faceName();
+    document->setRowFormat(1, formatWith({{kPropFont, kUpperIndex}}));
+    collect(kPageLayout);
+    const Style* style = styleAt(1, kRowItself);
+    ASSERT_NE(style, nullptr);
+    EXPECT_TRUE(style->has(Style::kFont));
+    EXPECT_EQ(style->font.faceName(), upperFace);
+}
+
 }  // namespace
 }  // namespace tabra::html
