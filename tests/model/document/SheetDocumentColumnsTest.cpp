@@ -409,6 +409,7 @@ TEST_F(SheetDocumentColumnsTest, ASetNoRowUsesAnyMoreTakesItsColumnGroupsAlongAn
 {
     const core::ComPtr<ColumnSet> kept = setOfRows(0, 1);
     const core::ComPtr<ColumnSet> left = setOfRows(2, 4);
+    document->setUsedRowCount(5);
     document->groupArea(columns(1, 2, defaultSet()), true, 0);
     document->groupArea(columns(2, 5, left.get()), true, 0);
     document->groupArea(columns(3, 4, left.get()), true, 0);

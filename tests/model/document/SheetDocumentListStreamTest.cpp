@@ -18,6 +18,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/pool/PictureHolder.h"
 
 namespace tabra {
 namespace {
@@ -164,6 +165,7 @@ std::vector<int64_t> integersOf(const std::vector<uint8_t>& bytes)
 
 TEST_F(SheetDocumentListStreamFaultTest, ADrawingNamingAFormatOrPictureBeyondTheDictionariesIsRefused)
 {
+    process_.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
     const core::ComPtr<ITabraDocument> source = test::newDocument();
     SheetDocument& sheet = dynamic_cast<SheetDocument&>(*source);
     constexpr int32_t kMarkColumn = 4321;
