@@ -1,6 +1,9 @@
 #include "model/drawing/DrawingItem.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "core/Environment.h"
@@ -28,6 +31,14 @@ void clampCorner(CellCorner& corner) noexcept
 {
     if (corner.column < 0) corner.column = corner.columnOffset = 0;
     if (corner.row < 0) corner.row = corner.rowOffset = 0;
+}
+
+// The second offset of a cell stays at least least after the first; summed in 64 bits, as a
+// script may give offsets up to the largest int32, and stopped there.
+void keepLeastSize(int32_t first, int32_t& second, int32_t least) noexcept
+{
+    const int64_t wanted = int64_t{first} + least;
+    if (second < wanted) second = static_cast<int32_t>(std::min<int64_t>(wanted, INT32_MAX));
 }
 
 bool viewOffersControlHost(ITabraDocument* document)
@@ -133,8 +144,8 @@ void DrawingItem::setAnchor(const CellArea& anchor)
         CellArea::normalize(cleaned);
         CellCorner& a = cleaned.first;
         CellCorner& b = cleaned.second;
-        if (a.column == b.column && b.columnOffset < a.columnOffset + kMinObjectWidth) b.columnOffset = a.columnOffset + kMinObjectWidth;
-        if (a.row == b.row && b.rowOffset < a.rowOffset + kMinObjectHeight) b.rowOffset = a.rowOffset + kMinObjectHeight;
+        if (a.column == b.column) keepLeastSize(a.columnOffset, b.columnOffset, kMinObjectWidth);
+        if (a.row == b.row) keepLeastSize(a.rowOffset, b.rowOffset, kMinObjectHeight);
     }
     if (type_ == kControlDrawing && controlType_ != 0 && viewOffersControlHost(document_)) {
         if (!extension_ || extension_->setAnchor(cleaned)) return;

@@ -68,9 +68,7 @@ void PlacedDrawings::attach(DrawingItem* drawing)
 void PlacedDrawings::insert(DrawingItem* drawing, DrawingItem* before, bool renumberMembers)
 {
     if (!drawing) return;
-    CellArea area = drawing->getAnchor();
-    CellArea::normalize(area);
-    if (!isComment(*drawing)) checkLinesPerEdit(int64_t{lastCoveredColumn(area)} + 1, u"columns");
+    checkLinesPerEdit(columnsAsked(*drawing, drawing->getAnchor()), u"columns");
     host_.markDrawingsChanged();
     items_.clearIdCache();
     drawing->setDocument(&host_.drawingDocument());
@@ -99,10 +97,8 @@ void PlacedDrawings::ownGroupMembers(DrawingItem& group)
 void PlacedDrawings::setArea(DrawingItem* drawing, const CellArea& area)
 {
     if (!drawing) return;
-    CellArea normalized = area;
-    CellArea::normalize(normalized);
     // Checked before anything changes: the area's columns are counted one by one below.
-    if (!isComment(*drawing)) checkLinesPerEdit(int64_t{lastCoveredColumn(normalized)} + 1, u"columns");
+    checkLinesPerEdit(columnsAsked(*drawing, area), u"columns");
     host_.markDrawingsChanged();
     items_.clearIdCache();
     const CellArea previous = SheetDrawings::normalizedArea(*drawing);
@@ -246,6 +242,14 @@ void PlacedDrawings::collectInArea(const AreaRef& area, DrawingList& out)
         break;
     }
     out = std::move(found);
+}
+
+int64_t PlacedDrawings::columnsAsked(const DrawingItem& drawing, const CellArea& area) noexcept
+{
+    if (isComment(drawing)) return 0;
+    CellArea normalized = area;
+    CellArea::normalize(normalized);
+    return int64_t{lastCoveredColumn(normalized)} + 1;
 }
 
 CellArea PlacedDrawings::boundingArea(const DrawingList& drawings)

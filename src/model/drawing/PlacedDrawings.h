@@ -25,6 +25,9 @@ class PlacedDrawings {
 public:
     // The area that holds the drawings (pictures left out); empty for none.
     static CellArea boundingArea(const DrawingList& drawings);
+    // The columns the drawing asks of the sheet at the area: up to the last one it covers, 0 for
+    // a comment. A drawing may be placed where one edit may make that many columns.
+    static int64_t columnsAsked(const DrawingItem& drawing, const CellArea& area) noexcept;
 
     explicit PlacedDrawings(DrawingHost& host) : host_(host) {}
     PlacedDrawings(const PlacedDrawings&) = delete;

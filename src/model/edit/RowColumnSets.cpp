@@ -9,6 +9,8 @@
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
 #include "model/sheet/EditLimits.h"
+#include "model/sheet/GroupNode.h"
+#include "model/sheet/GroupTree.h"
 #include "model/sheet/LineRuns.h"
 
 namespace tabra {
@@ -18,6 +20,10 @@ namespace {
 // From this platform compatibility version on, a drawing that ends at offset 0 of a column does
 // not reach into that column.
 constexpr int32_t kDrawingEdgeRuleVersion = 80313;
+
+// The undo record of the column groups that go with a column set no row uses, and its axis.
+constexpr int32_t kChangeColumnGroupsOfSets = 15;
+constexpr uint32_t kColumnAxis = 1;
 
 int32_t compatibilityVersion()
 {
@@ -102,9 +108,25 @@ void RowColumnSets::leaveSets(const LeftSets& left, ColumnSet& target)
     removeColumnGroupsOf(unused);
 }
 
-// The document keeps no groups of column sets yet: nothing can create them, so there is nothing
-// to follow. This is the place where the grouping code joins in.
-void RowColumnSets::removeColumnGroupsOf(const std::vector<ColumnSet*>&) {}
+void RowColumnSets::removeColumnGroupsOf(const std::vector<ColumnSet*>& sets)
+{
+    GroupTree& groups = doc().getColumnGroups();
+    const auto ofSets = [&sets](const RefPtr<GroupNode>& node) {
+        return std::find(sets.begin(), sets.end(), node->columnSet.get()) != sets.end();
+    };
+    if (std::none_of(groups.nodes().begin(), groups.nodes().end(), ofSets)) return;
+    // One record keeps the column groups as they were before the first goes.
+    if (const core::ComPtr<IChangeLog> log = host_.editUndoRecorder())
+        log->recordGroupingChange(kChangeColumnGroupsOfSets, kColumnAxis);
+    for (size_t i = 0; i < groups.size();) {
+        if (!ofSets(groups.nodes()[i])) {
+            ++i;
+            continue;
+        }
+        groups.erase(i);
+        host_.markEditChanged();
+    }
+}
 
 void RowColumnSets::coverRowsContent(ColumnSet& target, int64_t first, int64_t last)
 {

@@ -54,6 +54,7 @@ private:
     void leaveSets(const LeftSets& left, ColumnSet& target);
     // The set covers the cells of the rows first..last and the drawings that start in them.
     void coverRowsContent(ColumnSet& target, int64_t first, int64_t last);
+    // The column groups of the sets go, recorded for undo when a step records.
     void removeColumnGroupsOf(const std::vector<ColumnSet*>& sets);
 
     AreaEditHost& host_;

@@ -83,10 +83,17 @@ private:
     // The last row a rectangle shifted down moves, when the rows below stop keeping its column set
     // before the end of the rows after it.
     std::optional<int32_t> lastMovedRow(const AreaRef& area, const core::Rect& block, const core::Rect& after);
-    void checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom);
+    // Refuses, before any change, an insertion that would push cells, column entries, cell
+    // objects or (when dependents move) drawings past the last row or column they may have.
+    void checkInsertion(const AreaShiftPlan& plan, bool movesDependents, int32_t formatFrom);
     // The rightmost column at or after the plan's first that a horizontal shift moves (a column
     // entry, a cell or a cell object), -1 for none.
     int64_t lastMovedColumn(const AreaShiftPlan& plan);
+    // Raises the error of an insertion that would push something past the last row (vertical) or
+    // column of the sheet.
+    [[noreturn]] static void refusePushedPastTheEnd(bool vertical);
+    // Whether a horizontal shift moves a drawing to ask more columns than one edit may make.
+    bool movesDrawingPastLastColumn(const AreaShiftPlan& plan);
     // Makes the plan's records (when an undo step records), then its changes.
     void runShift(AreaShiftPlan& plan);
     void planCellShift(AreaShiftPlan& plan, int32_t formatFrom);

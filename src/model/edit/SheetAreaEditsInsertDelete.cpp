@@ -283,7 +283,7 @@ void SheetAreaEdits::insertArea(const AreaRef& area, bool vertical, bool adjustD
         return;
     }
     AreaShiftPlan plan = planShift(area, vertical, true);
-    checkInsertion(plan, formatFrom);
+    checkInsertion(plan, adjustDependents, formatFrom);
     if (plan.isRectangle() && getCompatibilityVersion() >= kUnmergeStraddlingVersion) {
         merges_.planStraddling(plan, plan.merges);
         takeMergeSteps(plan);
@@ -341,20 +341,17 @@ void SheetAreaEdits::deleteArea(const AreaRef& area, bool vertical, bool adjustD
     runShift(plan);
 }
 
-void SheetAreaEdits::checkInsertion(const AreaShiftPlan& plan, int32_t formatFrom)
+void SheetAreaEdits::checkInsertion(const AreaShiftPlan& plan, bool movesDependents, int32_t formatFrom)
 {
     // Nothing may be pushed past the last row or column a cell may have.
     if (plan.vertical) {
         const int64_t lastRow =
             std::max<int64_t>(int64_t{usedRows()} - 1, rows_.rowMap().empty() ? -1 : rows_.rowMap().rbegin()->first);
-        if (lastRow >= plan.first && lastRow + plan.n > kMaxCellRow)
-            throw core::IllegalArgumentException(u"area", u"tabra", u"SheetDocument::insertArea",
-                                                 u"the inserted rows would push rows past the last row of the sheet");
+        if (lastRow >= plan.first && lastRow + plan.n > kMaxCellRow) refusePushedPastTheEnd(true);
     } else if (int64_t{plan.set->getColumnCount()} + plan.n > int64_t{kMaxCellColumn} + 1 ||
-               lastMovedColumn(plan) + plan.n > kMaxCellColumn) {
-        throw core::IllegalArgumentException(
-            u"area", u"tabra", u"SheetDocument::insertArea",
-            u"the inserted columns would push columns past the last column of the sheet");
+               lastMovedColumn(plan) + plan.n > kMaxCellColumn ||
+               (movesDependents && movesDrawingPastLastColumn(plan))) {
+        refusePushedPastTheEnd(false);
     }
     if (formatFrom == 0) return;
     if (plan.isRectangle()) {
@@ -383,6 +380,25 @@ int64_t SheetAreaEdits::lastMovedColumn(const AreaShiftPlan& plan)
     for (const auto& [position, object] : cellObjects_)
         if (moves(position.row)) last = std::max<int64_t>(last, position.column);
     return last < plan.first ? -1 : last;
+}
+
+void SheetAreaEdits::refusePushedPastTheEnd(bool vertical)
+{
+    if (vertical)
+        throw core::IllegalArgumentException(u"area", u"tabra", u"SheetDocument::insertArea",
+                                             u"the inserted rows would push rows past the last row of the sheet");
+    throw core::IllegalArgumentException(u"area", u"tabra", u"SheetDocument::insertArea",
+                                         u"the inserted columns would push columns past the last column of the sheet");
+}
+
+bool SheetAreaEdits::movesDrawingPastLastColumn(const AreaShiftPlan& plan)
+{
+    const core::Rect block = plan.cellBlock();
+    return std::any_of(drawings_.list().begin(), drawings_.list().end(), [&](const core::ComPtr<DrawingItem>& drawing) {
+        CellArea shifted = drawing->getAnchor();
+        return CellArea::shiftForInsert(block, shifted, plan.direction()) &&
+               PlacedDrawings::columnsAsked(*drawing, shifted) > kMaxLinesPerEdit;
+    });
 }
 
 // ---- Cells --------------------------------------------------------------------------------

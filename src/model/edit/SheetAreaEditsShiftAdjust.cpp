@@ -10,6 +10,7 @@
 #include "model/common/Saturate.h"
 #include "model/drawing/DrawingItem.h"
 #include "model/edit/SheetAreaEdits.h"
+#include "model/sheet/EditLimits.h"
 #include "model/undo/ChangeKinds.h"
 
 namespace tabra {
@@ -38,12 +39,34 @@ bool liesIn(const AreaRef& area, const AreaRef& deleted)
 
 bool isRepeated(const PrintSetup::RepeatedLines& lines) noexcept { return lines.begin != 0 || lines.end != 0; }
 
+// A merge moved onto the sheet's end, its lines there clamped to the last index, with at most one
+// of its lines within the sheet: it would no longer merge anything.
+bool collapsesAtTheEnd(const core::Rect& merge) noexcept
+{
+    const auto collapses = [](int32_t first, int32_t last, int32_t lastLine) {
+        return last > lastLine && first >= lastLine;
+    };
+    return collapses(merge.left, merge.right, kMaxCellColumn) || collapses(merge.top, merge.bottom, kMaxCellRow);
+}
+
+// A named area moved wholly past the sheet's last line along the shift, where it would name no cell.
+bool pushedOffTheSheet(const AreaShiftPlan& plan, const AreaRef& area)
+{
+    const core::Rect r = area.normalizedRect();
+    return plan.vertical ? r.top > kMaxCellRow : r.left > kMaxCellColumn;
+}
+
 }  // namespace
 
 // ---- Merged areas -------------------------------------------------------------------------
 
 void SheetAreaEdits::takeMergeSteps(AreaShiftPlan& plan)
 {
+    // A merge an insertion pushes to the sheet's end may lose the lines past it, not its merging.
+    if (plan.insertion)
+        for (const MergeShift::Item& item : plan.merges.steps)
+            if (item.step == MergeShift::Step::RecordAdded && collapsesAtTheEnd(item.entry.rect))
+                refusePushedPastTheEnd(plan.vertical);
     for (const MergeShift::Item& item : plan.merges.steps) {
         const MergeEntry& entry = item.entry;
         switch (item.step) {
@@ -235,6 +258,8 @@ void SheetAreaEdits::planNamedAreaShift(AreaShiftPlan& plan)
             continue;
         }
         if (!shifted) continue;
+        // An area that reaches past the sheet's end ends there; one wholly past it refuses the shift.
+        if (plan.insertion && pushedOffTheSheet(plan, *shifted)) refusePushedPastTheEnd(plan.vertical);
         if (shifted->kind() != AreaKind::Rows)
             plan.widestMovedColumn = std::max<int64_t>(plan.widestMovedColumn, shifted->normalizedRect().right);
         plan.record([name = name, ref = ref](IChangeLog& log) {

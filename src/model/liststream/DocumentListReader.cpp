@@ -15,6 +15,7 @@
 #include "core/TypeDomain.h"
 #include "model/area/NamedAreas.h"
 #include "model/document/SheetDocument.h"
+#include "model/drawing/DrawingItemStream.h"
 #include "model/format/CellFormatHolder.h"
 #include "model/format/CellFormatStream.h"
 #include "model/merge/MergedAreaLists.h"
@@ -249,7 +250,12 @@ core::ComPtr<ColumnSet> DocumentListReader::setAt(int64_t position, uint64_t at)
 void DocumentListReader::readDrawings()
 {
     document_.drawings_.items().setMaxId(in_.getULong());
-    for (uint64_t n = in_.getUInt64(); n > 0; --n) document_.attachDrawing(readDrawing(context_).get());
+    for (uint64_t n = in_.getUInt64(); n > 0; --n) {
+        const uint64_t at = in_.offset();
+        core::ComPtr<DrawingItem> drawing = readDrawing(context_);
+        document_.attachDrawing(drawing.get());
+        drawingOffsets_.emplace_back(std::move(drawing), at);
+    }
 }
 
 void DocumentListReader::readGroups()
@@ -456,6 +462,8 @@ void DocumentListReader::checkIndexes()
     for (size_t id = 1; id < formats_.size(); ++id) checkPoolIndexes(formats_[id]->format(), sizes, formatOffsets_[id]);
     checkPoolIndexes(defaultFormat_, sizes, 0);
     for (const auto& [id, at] : formatIds_) checkStreamIndex(id, formats_.size(), u"format", at);
+    for (const auto& [drawing, at] : drawingOffsets_)
+        DrawingItemStream::checkStreamIndexes(*drawing, formats_.size(), pictures_.size(), at);
     for (const auto& [color, at] : colorIds_)
         if (*color != 0 || !colors_.empty()) checkStreamIndex(static_cast<uint64_t>(*color), colors_.size(), u"colour", at);
 }

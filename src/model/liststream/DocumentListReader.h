@@ -11,6 +11,7 @@
 #include "core/Com.h"
 #include "core/Picture.h"
 #include "model/document/StreamedDocumentLinks.h"
+#include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormat.h"
 #include "model/interface/FormatVersion.h"
 #include "model/interface/PoolContents.h"
@@ -73,6 +74,8 @@ private:
     CellFormat defaultFormat_;
     // Format ids of the rows and cells with their offsets, checked once the formats are read.
     std::vector<std::pair<uint64_t, uint64_t>> formatIds_;
+    // The drawings read with their offsets: their format and picture ids are checked the same way.
+    std::vector<std::pair<core::ComPtr<DrawingItem>, uint64_t>> drawingOffsets_;
     std::vector<core::ComPtr<ColumnSet>> sets_;
     // The group and header colours read as colour ids, with their offsets.
     std::vector<std::pair<int32_t*, uint64_t>> colorIds_;

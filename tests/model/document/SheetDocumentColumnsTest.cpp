@@ -3,13 +3,19 @@
 // sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <tuple>
+#include <vector>
 
 #include "core/CoreServices.h"
 #include "core/Exception.h"
 #include "core/Settings.h"
 #include "model/ColumnSetTestDocument.h"
+#include "model/sheet/GroupTree.h"
 #include "model/sheet/TableDimensions.h"
+#include "model/undo/ChangeKinds.h"
+#include "model/undo/IChangeLog.h"
 
 namespace tabra {
 namespace {
@@ -397,6 +403,41 @@ TEST_F(SheetDocumentColumnsTest, RemovingSetsFromRowsLetsTheDefaultSetCoverTheir
     EXPECT_TRUE(document->getColumnSetMap().empty());
     EXPECT_EQ(defaultSet()->getColumnCount(), 30);
     EXPECT_TRUE(wide->getMark());
+}
+
+TEST_F(SheetDocumentColumnsTest, ASetNoRowUsesAnyMoreTakesItsColumnGroupsAlongAndUndoGivesThemBack)
+{
+    const core::ComPtr<ColumnSet> kept = setOfRows(0, 1);
+    const core::ComPtr<ColumnSet> left = setOfRows(2, 4);
+    document->setUsedRowCount(5);
+    document->groupArea(columns(1, 2, defaultSet()), true, 0);
+    document->groupArea(columns(2, 5, left.get()), true, 0);
+    document->groupArea(columns(3, 4, left.get()), true, 0);
+    document->groupArea(columns(0, 1, kept.get()), true, 0);
+    using Groups = std::vector<std::tuple<ColumnSet*, int32_t, int32_t>>;
+    const auto groups = [&] {
+        Groups out;
+        for (const RefPtr<GroupNode>& node : document->getColumnGroups().nodes())
+            out.emplace_back(node->columnSet.get(), node->begin, node->end);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const Groups before = groups();
+    ASSERT_EQ(before.size(), 4u);
+    const core::ComPtr<IChangeLog> step = document->beginUndoRecord();
+    step->begin(1, nullptr);
+    // As the callers that record the assignment do: the column sets first.
+    step->recordObjectChange(kChangeColumnSets, nullptr);
+    // Row 0 leaves kept, which row 1 still uses; no row uses left any more.
+    document->assignColumnSetToRows(nullptr, rows(0, 0));
+    document->assignColumnSetToRows(nullptr, rows(2, 4));
+    step->endRecording();
+    Groups expected{{defaultSet(), 1, 2}, {kept.get(), 0, 1}};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(groups(), expected);
+    document->undo(nullptr);
+    EXPECT_EQ(groups(), before);
+    EXPECT_EQ(document->getColumnSetOfRow(3), left);
 }
 
 TEST_F(SheetDocumentColumnsTest, TrimmingShrinksASetToWhatItCovers)

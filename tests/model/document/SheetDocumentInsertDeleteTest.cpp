@@ -24,6 +24,7 @@
 #include "model/drawing/DrawingItem.h"
 #include "model/format/CellFormatProperties.h"
 #include "model/format/CellFormatRef.h"
+#include "model/sheet/EditLimits.h"
 #include "model/sheet/GroupTree.h"
 #include "model/undo/IChangeLog.h"
 
@@ -767,10 +768,43 @@ TEST_F(SheetDocumentInsertDeleteTest, CellsPastALoweredColumnCountAreNotPushedPa
 TEST_F(SheetDocumentInsertDeleteTest, AMergePushedToTheSheetsEndRaisesTheColumnCountAsFarAsItGoes)
 {
     // The merge lies past the lowered count; moved to the last index, the count follows it there.
-    document->mergeArea(MergeEntry({1000, 0, 1001, 0}, MergeEntry::kMerge, set));
+    document->mergeArea(MergeEntry({1000, 0, 1002, 0}, MergeEntry::kMerge, set));
     document->setColumnCountOfRow(0, 1);
-    document->insertArea(AreaRef::makeRect(0, 0, 0, SheetDocument::kMaxColumnIndex - 1000, set), false, true, 0);
+    document->insertArea(AreaRef::makeRect(0, 0, 0, SheetDocument::kMaxColumnIndex - 1002, set), false, true, 0);
     EXPECT_EQ(set->getColumnCount(), INT32_MAX);
+}
+
+TEST_F(SheetDocumentInsertDeleteTest, WhatAnInsertionPushesOverTheSheetsEndIsCutThereUnlessNothingOfItWouldStay)
+{
+    constexpr int32_t kLast = SheetDocument::kMaxColumnIndex;
+    const Sheet merge{.merges = {{1000, 0, 1002, 0}}};
+    const Sheet named{.names = {{u"Edge", rectOf(1000, 0, 1002, 0)}}};
+    const struct {
+        const char* what;
+        Sheet before;
+        int32_t firstColumnLandsOn;
+        std::optional<Sheet> after;  // none: refused
+    } cases[] = {
+        {"a merge keeping two columns", merge, kLast - 1, Sheet{.merges = {{kLast - 1, 0, INT32_MAX, 0}}}},
+        {"a merge keeping one column", merge, kLast, std::nullopt},
+        {"a named area keeping a column", named, kLast, Sheet{.names = {{u"Edge", rectOf(kLast, 0, INT32_MAX, 0)}}}},
+        {"a named area pushed wholly past the end", named, INT32_MAX, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        document = test::newDocument();
+        set = document->getDefaultColumnSet();
+        build(c.before);
+        document->setColumnCountOfRow(0, 1);
+        const Sheet before = read();
+        const AreaRef block = AreaRef::makeRect(0, 0, 0, c.firstColumnLandsOn - 1001, set);
+        if (!c.after) {
+            EXPECT_THROW(document->insertArea(block, false, true, 0), core::IllegalArgumentException) << c.what;
+            EXPECT_EQ(read(), before) << c.what;
+            continue;
+        }
+        document->insertArea(block, false, true, 0);
+        EXPECT_EQ(read(), *c.after) << c.what;
+    }
 }
 
 TEST_F(SheetDocumentInsertDeleteTest, TheWholeSheetOfRowsOpensInAnEmptySheet)
@@ -864,6 +898,32 @@ TEST_F(SheetDocumentInsertDeleteUndoTest, ARefusedRecordLeavesTheDocumentAsItWas
         EXPECT_EQ(read(), sheet) << refused;
         EXPECT_EQ(document->getUsedRowCount(), used) << refused;
     }
+}
+
+TEST_F(SheetDocumentInsertDeleteUndoTest, ADrawingPushedPastTheLastColumnRefusesTheInsertionBeforeAnyRecord)
+{
+    // The drawing ends on a column's first line: it asks the sheet for columns up to the one before.
+    const int32_t end = static_cast<int32_t>(kMaxLinesPerEdit) - 2;
+    build({.cells = {{{0, 3}, u"moves"}},
+           .merges = {{2, 0, 3, 0}},
+           .names = {{u"Right", rectOf(2, 0, 4, 1)}},
+           .drawings = {{end - 1, 0, end, 1}}});
+    const Sheet before = read();
+    document->beginUndoRecord()->begin(1, nullptr);
+    for (const AreaRef& block : {AreaRef::makeColumns(0, 2, set), AreaRef::makeRect(0, 0, 1, 2, set)}) {
+        try {
+            document->insertArea(block, false, true, 0);
+            ADD_FAILURE() << "inserted";
+        } catch (const core::IllegalArgumentException& e) {
+            EXPECT_NE(std::string(e.what()).find("push columns past the last column"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(read(), before);
+        EXPECT_TRUE(FakeChangeLog::kinds.empty());
+    }
+    // Kept where they stay, the drawings do not hold the insertion back; two columns fit.
+    document->insertArea(AreaRef::makeColumns(0, 2, set), false, false, 0);
+    document->insertArea(AreaRef::makeColumns(0, 1, set), false, true, 0);
+    EXPECT_EQ(read().drawings, (std::vector<Rect>{{end + 1, 0, end + 2, 1}}));
 }
 
 }  // namespace

@@ -8,11 +8,17 @@
 
 #include "core/Exception.h"
 #include "core/ListStream.h"
+#include "core/Picture.h"
 #include "core/Stream.h"
 #include "model/PeerOracle.h"
 #include "model/RichDocument.h"
 #include "model/common/TabraException.h"
 #include "model/content/ContentRecord.h"
+#include "model/document/SheetDocument.h"
+#include "model/drawing/DrawingItem.h"
+#include "model/format/CellFormat.h"
+#include "model/format/CellFormatProperties.h"
+#include "model/pool/PictureHolder.h"
 
 namespace tabra {
 namespace {
@@ -142,6 +148,60 @@ TEST_F(SheetDocumentListStreamFaultTest, EveryHostileIntegerRaisesAListStreamErr
             }
         }
     EXPECT_TRUE(test::areEqualPeers(*target, *twin));
+}
+
+// The integer items of a stream, in order.
+std::vector<int64_t> integersOf(const std::vector<uint8_t>& bytes)
+{
+    std::vector<int64_t> integers;
+    for (core::ListInStream scan(bytes.data(), bytes.size()); !scan.atEnd();) {
+        if (scan.peekItem() == core::ListItem::Integer) integers.push_back(scan.getInt64());
+        else if (scan.peekItem() == core::ListItem::BeginOfList) scan.getBeginOfList();
+        else if (scan.peekItem() == core::ListItem::EndOfList) scan.getEndOfList();
+        else scan.skipItem();
+    }
+    return integers;
+}
+
+TEST_F(SheetDocumentListStreamFaultTest, ADrawingNamingAFormatOrPictureBeyondTheDictionariesIsRefused)
+{
+    process_.process().registerClass({.clsid = PictureHolder::kClassId, .creator = PictureHolder::creator});
+    const core::ComPtr<ITabraDocument> source = test::newDocument();
+    SheetDocument& sheet = dynamic_cast<SheetDocument&>(*source);
+    constexpr int32_t kMarkColumn = 4321;
+    const core::ComPtr<DrawingItem> picture = DrawingItem::create();
+    picture->initialize(nullptr, kPictureDrawing);
+    CellFormat look;
+    look.setProperty(kPropHorizontalAlignment, 2u);
+    picture->getContent().setFormatIndex(static_cast<uint64_t>(sheet.addFormat(look)));
+    picture->setPictureId(sheet.addPictureFromStream(core::Y4Picture::fromBytes({1, 2, 3})));
+    picture->setAnchor(CellArea{{kMarkColumn, 5, 0, 0}, {kMarkColumn + 1, 6, 0, 0}});
+    source->attachDrawing(picture.get());
+    const std::vector<uint8_t> bytes = listStreamOf(*source);
+    load(*test::newDocument(), bytes);
+
+    // The drawing's items: its content's property bits and format id, its type, its anchor from
+    // the first corner's column, its id and its picture id.
+    const std::vector<int64_t> integers = integersOf(bytes);
+    const auto mark = std::find(integers.begin(), integers.end(), kMarkColumn);
+    ASSERT_NE(mark, integers.end());
+    const int anchorAt = static_cast<int>(mark - integers.begin());
+    ASSERT_EQ(integers.at(anchorAt - 1), kPictureDrawing);
+    ASSERT_EQ(integers.at(anchorAt + 9), 1);
+    const struct {
+        int item;
+        const char* named;
+    } cases[] = {{anchorAt - 2, "format index 1000"}, {anchorAt + 9, "picture index 999"}};
+    const core::ComPtr<ITabraDocument> target = test::newRichDocument({});
+    for (const auto& c : cases) {
+        try {
+            load(*target, withInteger(bytes, c.item, 1000));
+            ADD_FAILURE() << c.named << " read";
+        } catch (const core::ListStreamException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(test::areEqualPeers(*target, *test::newRichDocument({})));
 }
 
 // The stream of a document with text direction 1 without its last item (the text direction),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "core/Exception.h"
@@ -66,6 +67,15 @@ TEST(DrawingItemTest, SetAnchorShapesTheAnchorByType)
         EXPECT_EQ(item->getStoredAnchor(), c.stored) << c.what;
         EXPECT_EQ(item->getAnchor(), c.stored) << c.what;
     }
+}
+
+TEST(DrawingItemTest, AnObjectAtTheLargestOffsetsOfOneCellGrowsToTheLargestOffset)
+{
+    // The least size added to a script's largest offsets stops at the largest offset.
+    core::ComPtr<DrawingItem> item = drawing(kObjectDrawing);
+    const CellCorner corner{2, 1, INT32_MAX - 3, INT32_MAX};
+    item->setAnchor(area(corner, corner));
+    EXPECT_EQ(item->getStoredAnchor(), area(corner, {2, 1, INT32_MAX, INT32_MAX}));
 }
 
 TEST(DrawingItemTest, OffsetRectIsTheCornersOffsets)
