@@ -55,4 +55,25 @@ TEST(NarrowTest, ValuesThatDoNotFitThrowNamingTheValue)
 
 TEST(NarrowTest, TheErrorIsARangeError) { EXPECT_THROW((void)narrow<int8_t>(128), std::range_error); }
 
+// Values inside, at and past both limits, across signedness and widths.
+TEST(NarrowTest, SaturatingStopsAtTheTargetsLimits)
+{
+    using core::saturate;
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    static_assert(saturate<int32_t>(int64_t{-5}) == -5);
+    EXPECT_EQ(saturate<int32_t>(int64_t{kMax}), kMax);
+    EXPECT_EQ(saturate<int32_t>(int64_t{kMax} + 1), kMax);
+    EXPECT_EQ(saturate<int32_t>(int64_t{kMin}), kMin);
+    EXPECT_EQ(saturate<int32_t>(int64_t{kMin} - 1), kMin);
+    EXPECT_EQ(saturate<int32_t>(std::numeric_limits<int64_t>::min()), kMin);
+    EXPECT_EQ(saturate<int32_t>(std::numeric_limits<uint64_t>::max()), kMax);
+    EXPECT_EQ(saturate<uint32_t>(int64_t{-1}), 0u);
+    EXPECT_EQ(saturate<uint32_t>(int64_t{4294967296LL}), std::numeric_limits<uint32_t>::max());
+    EXPECT_EQ(saturate<uint16_t>(70000), 65535);
+    EXPECT_EQ(saturate<int8_t>(uint8_t{200}), 127);
+    EXPECT_EQ(saturate<uint64_t>(int8_t{-1}), 0u);
+    EXPECT_EQ(saturate<int64_t>(int32_t{-7}), -7);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/Date.h"
 #include "core/Line.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "core/Value.h"
 #include "layout/painter/TabraContentPainter.h"
@@ -20,9 +21,9 @@
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraLayouter.h"
 #include "model/measure/IMeasureContext.h"
-#include "model/sheet/ColumnSet.h"
 #include "model/settings/PageSize.h"
 #include "model/settings/PrintSettingIndex.h"
+#include "model/sheet/ColumnSet.h"
 #include "model/text/HeaderFooterFields.h"
 
 namespace tabra {
@@ -286,7 +287,7 @@ void TabraContentPainter::paintHeaderFooterPart(const core::FormattedString& for
     const int32_t first = firstPageSetting.getNumeric(firstPage) ? firstPage.toInt() : 1;
     const auto pages = static_cast<int64_t>(paginator.getColumnBreakPositions().size() - 1) *
                        static_cast<int64_t>(paginator.getRowBreakPositions().size() - 1);
-    expandHeaderFooterFields(text, static_cast<int32_t>(std::clamp<int64_t>(int64_t{first} - 1 + pageNumber, INT32_MIN, INT32_MAX)),
+    expandHeaderFooterFields(text, core::saturate<int32_t>(int64_t{first} - 1 + pageNumber),
                              static_cast<int32_t>(std::min<int64_t>(pages, INT32_MAX)), now);
     if (!formatted.getFormatted()) {
         paintCellText(text, format, rect, false, nullptr, 0, resolveTextColor(format));

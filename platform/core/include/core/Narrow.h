@@ -1,8 +1,11 @@
 #pragma once
 // Checked narrowing of integers: narrow<T>(value) is value as T when T holds it, and otherwise
 // throws NarrowingError naming the value, where a static_cast would silently wrap or truncate.
+// saturate<T>(value) is value held to T's limits: for a coordinate or size that may stop at the
+// edge of what T holds rather than wrap around.
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -32,6 +35,15 @@ constexpr To narrow(From value)
             detail::throwNarrowingError(static_cast<std::uintmax_t>(value), bits, std::is_signed_v<To>);
         }
     }
+    return static_cast<To>(value);
+}
+
+template <std::integral To, std::integral From>
+constexpr To saturate(From value) noexcept
+{
+    static_assert(!std::same_as<To, bool> && !std::same_as<From, bool>, "a truth value is not a number to saturate");
+    if (std::cmp_less(value, std::numeric_limits<To>::min())) return std::numeric_limits<To>::min();
+    if (std::cmp_greater(value, std::numeric_limits<To>::max())) return std::numeric_limits<To>::max();
     return static_cast<To>(value);
 }
 

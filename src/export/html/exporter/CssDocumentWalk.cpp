@@ -59,7 +59,7 @@ int32_t printNumber(ITabraDocument& document, int32_t index)
     document.getPrintSetting(value, index);
     core::Numeric number;
     if (!value.isNumber() || !value.getNumeric(number)) return 0;
-    return static_cast<int32_t>(std::clamp<int64_t>(number.toInt64(), INT32_MIN, INT32_MAX));
+    return core::saturate<int32_t>(number.toInt64());
 }
 
 GUID columnSetId(ColumnSet* set) { return set ? set->getUuid() : GUID{}; }
