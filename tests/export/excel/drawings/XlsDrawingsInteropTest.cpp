@@ -17,6 +17,7 @@
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/drawings/XlsSheetDrawings.h"
 #include "export/excel/grid/SheetGridFixture.h"
+#include "image/PictureEncoder.h"
 #include "layout/render/DrawingRenderer.h"
 #include "model/DocumentTestSupport.h"
 #include "model/drawing/DrawingItem.h"
@@ -188,15 +189,18 @@ TEST_F(XlsDrawingsInteropTest, AGroupIsAGroupOfShapesPlacedInItsOwnSpace)
 TEST_F(XlsDrawingsInteropTest, PicturesAndSheetDrawingsPastWhatTheRecordsCountAreLeftOut)
 {
     TABRA_REQUIRE_PYTHON_MODULES("olefile", "xlrd");
-    const uint32_t picture = addPicture(1, 1);
-    ASSERT_NE(picture, 0u);
-    addDrawing(kPictureDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}})->setPictureId(picture);
+    // Distinct pictures of one pixel each, told apart by its colour.
+    const auto pixel = [this](uint32_t colour) {
+        const uint8_t bgra[4] = {uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16), 0xFF};
+        return addPictureBytes(image::encode_png(bgra, {1, 1}));
+    };
+    addDrawing(kPictureDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}})->setPictureId(pixel(0x10000));
     build(2);
     // The sheets before this one: 4,095 distinct pictures on the first, a rectangle on each other.
     std::vector<core::ComPtr<DrawingItem>> pictures;
-    for (int32_t i = 0; i < 4095; ++i) {
+    for (uint32_t i = 0; i < 4095; ++i) {
         pictures.push_back(drawingOf(kPictureDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}));
-        pictures.back()->setPictureId(addPicture(1 + i % 64, 1 + i / 64));
+        pictures.back()->setPictureId(pixel(i));
     }
     const std::vector<core::ComPtr<DrawingItem>> rectangle{drawingOf(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}})};
     for (const uint32_t sheetsBefore : {1u, 4095u}) {
