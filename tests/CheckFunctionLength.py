@@ -5,7 +5,8 @@ part that owns its state.
 
 Run: CheckFunctionLength.py <project root>. A body's length is the number of lines between its
 opening and its closing brace; lambdas and local classes count as part of the function that holds
-them. It fails naming the file, line, function and length of every longer body, and every allowed
+them, and so do the lines inside the braces of a constructor's initializer list (a lambda or a
+braced argument there). It fails naming the file, line, function and length of every longer body, and every allowed
 exception below that no longer occurs (so that the lists only shrink).
 """
 import re
@@ -113,20 +114,55 @@ def strip_templates(header):
 
 
 def top_level(header):
-    """The header with everything inside parentheses removed."""
+    """The header with everything inside parentheses and braces removed."""
     depth, kept = 0, []
     for c in header:
-        if c == "(":
+        if c in "({":
             depth += 1
             if depth == 1:
-                kept.append("(")
-        elif c == ")":
+                kept.append(c)
+        elif c in ")}":
             depth -= 1
             if depth == 0:
-                kept.append(")")
+                kept.append(c)
         elif depth == 0:
             kept.append(c)
     return "".join(kept)
+
+
+def opens_header_part(header):
+    """Whether a brace after this header belongs to the header rather than opening a body: it
+    stands inside parentheses (a default argument, an argument or a lambda in a constructor's
+    initializer list) or right after a name in an initializer list (a member's x_{a})."""
+    depth = 0
+    for c in header:
+        depth += c == "("
+        depth -= c == ")"
+    if depth > 0:
+        return True
+    head = strip_templates(" ".join(header[macro_calls_end(header):].split()))
+    if IDENTIFIER.match(head) and IDENTIFIER.match(head).group() in ("class", "struct", "union", "enum"):
+        return False
+    initializers = re.search(r"\)[^:]*(?<!:):(?!:)", top_level(head))
+    return bool(initializers) and bool(head) and (head[-1].isalnum() or head[-1] in "_>")
+
+
+MACRO_CALL = re.compile(r"\s*[A-Z][A-Z0-9_]*\s*\(")
+
+
+def macro_calls_end(header):
+    """Where the header starts after the macro calls before it (NAME(...) with no semicolon
+    after it, as in a table of entries made by a macro)."""
+    start = 0
+    while (call := MACRO_CALL.match(header, start)):
+        depth, i = 1, call.end()
+        while i < len(header) and depth:
+            depth += {"(": 1, ")": -1}.get(header[i], 0)
+            i += 1
+        if depth or "(" not in header[i:]:
+            break
+        start = i
+    return start
 
 
 def classify(header):
@@ -172,29 +208,42 @@ def long_functions(path, limit=None):
     limit = LIMIT if limit is None else limit
     code = blank(path.read_text(encoding="utf-8", errors="replace"))
     found = []
-    stack = []  # (kind, line of the brace, header)
+    stack = []  # (kind, line of the brace, header, lines inside the header's own braces)
     header_start = 0
+    header_parts = []  # (where, lines inside) of the braces in the header being read
     line = 1
     for i, c in enumerate(code):
         if c == "\n":
             line += 1
         elif c == "{":
             if stack and stack[-1][0] != "scope":
-                stack.append(("inner", line, ""))
+                stack.append(("inner", line, "", 0))
                 continue
             header = code[header_start:i]
-            stack.append((classify(header), line, header))
+            if opens_header_part(header):
+                stack.append(("part", line, "", i))
+                continue
+            start = header_start + macro_calls_end(header)
+            header_lines = sum(inside for where, inside in header_parts if where >= start)
+            stack.append((classify(code[start:i]), line, code[start:i], header_lines))
             header_start = i + 1
         elif c == "}":
             if not stack:
                 continue
-            kind, opened, header = stack.pop()
-            if kind == "function" and line - opened - 1 > limit:
-                found.append((opened, function_name(header), line - opened - 1))
+            kind, opened, header, extra = stack.pop()
+            if kind == "part":
+                if not stack or stack[-1][0] == "scope":
+                    header_parts.append((extra, max(line - opened - 1, 0)))
+                continue
+            length = line - opened - 1 + extra
+            if kind == "function" and length > limit:
+                found.append((opened, function_name(header), length))
             if not stack or stack[-1][0] == "scope":
                 header_start = i + 1
+                header_parts = []
         elif c == ";" and (not stack or stack[-1][0] == "scope"):
             header_start = i + 1
+            header_parts = []
         elif c == ":" and (not stack or stack[-1][0] == "scope"):
             # Access specifiers end a header too ("public:" before a member function).
             if re.search(r"\b(public|private|protected)\s*$", code[header_start:i]):

@@ -65,6 +65,12 @@ TEST(NarrowTest, SaturatingHoldsValuesAtTheLimits)
     EXPECT_EQ(saturate<uint32_t>(-1), 0u);
     EXPECT_EQ(saturate<uint8_t>(300), 255);
     static_assert(saturate<int16_t>(70000) == 32767);
+    EXPECT_EQ(saturate<int32_t>(int64_t{kMax} + 1), kMax);
+    EXPECT_EQ(saturate<int32_t>(int64_t{kMin} - 1), kMin);
+    EXPECT_EQ(saturate<int32_t>(std::numeric_limits<int64_t>::min()), kMin);
+    EXPECT_EQ(saturate<uint32_t>(int64_t{4294967296LL}), std::numeric_limits<uint32_t>::max());
+    EXPECT_EQ(saturate<int8_t>(uint8_t{200}), 127);
+    EXPECT_EQ(saturate<uint64_t>(int8_t{-1}), 0u);
     // Floating-point values truncate toward zero; those at or past the limits, the infinities
     // and the ones just below 2^63 that a double holds stay within them.
     EXPECT_EQ(saturate<int32_t>(-2.9), -2);

@@ -6,6 +6,7 @@
 
 #include "TextMeasure.h"
 #include "core/FormattedString.h"
+#include "core/Narrow.h"
 
 namespace core::detail {
 
@@ -23,11 +24,6 @@ struct Run {
     std::u16string_view text;
     size_t font;
 };
-
-int32_t clamp32(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
-}
 
 // The log font of a piece of markup: the base font with the piece's face, size and style.
 Y4LogFont fontOf(const FmtStyle& style, const Y4LogFont& base, int32_t resolution, int32_t zoom)
@@ -87,7 +83,8 @@ public:
     Size finish(size_t font)
     {
         lineFeed(font);
-        return {clamp32(size_.cx), clamp32(size_.cy)};
+        return {core::saturate<int32_t>(std::max<int64_t>(size_.cx, 0)),
+                core::saturate<int32_t>(std::max<int64_t>(size_.cy, 0))};
     }
 
 private:

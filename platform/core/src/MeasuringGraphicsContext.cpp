@@ -7,6 +7,7 @@
 #include "GraphicsObjects.h"
 #include "TextMeasure.h"
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "core/Settings.h"
 #include "core/String.h"
 
@@ -22,8 +23,7 @@ int32_t orDefault(int32_t value, int32_t fallback) { return value > 0 ? value : 
 int32_t clampedSum(int32_t a, int32_t b)
 {
     int64_t sum = int64_t(a) + b;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return core::saturate<int32_t>(sum);
 }
 
 Y4LogFont resolveFont(const Font& font, int32_t resolution, int32_t scalePercent, double pointSize)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Narrow.h"
 #include "model/format/AlignmentCodes.h"
 #include "model/format/CellFormatProperties.h"
 
@@ -32,13 +33,13 @@ std::pair<int32_t, int32_t> alignSpan(int32_t first, int32_t last, int32_t size,
 {
     const int64_t a = first;
     const int64_t b = last;
-    auto held = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     switch (alignment) {
-    case BlockAlignment::start: return {first, held(a + size)};
-    case BlockAlignment::center: return {held(a + (b - a - size) / 2), held(a + (b - a + size) / 2)};
-    case BlockAlignment::end: return {held(b - size), last};
+    case BlockAlignment::start: return {first, core::saturate<int32_t>(a + size)};
+    case BlockAlignment::center:
+        return {core::saturate<int32_t>(a + (b - a - size) / 2), core::saturate<int32_t>(a + (b - a + size) / 2)};
+    case BlockAlignment::end: return {core::saturate<int32_t>(b - size), last};
     }
-    return {first, held(a + size)};
+    return {first, core::saturate<int32_t>(a + size)};
 }
 
 core::Rect alignBlock(const core::Rect& rect, BlockAlignment horizontal, BlockAlignment vertical, core::Size size)

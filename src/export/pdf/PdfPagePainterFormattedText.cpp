@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/Narrow.h"
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfPagePainter.h"
 #include "model/format/FontMarkup.h"
@@ -15,10 +16,7 @@ constexpr double kPieceInset = 0.375;
 constexpr int32_t kUnscaledZoom = 100;
 
 // a + b held within 32 bits: device positions of long texts may reach the limits.
-int32_t heldSum(int64_t a, int64_t b) noexcept
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
-}
+int32_t heldSum(int64_t a, int64_t b) noexcept { return core::saturate<int32_t>(a + b); }
 
 core::Y4LogFont defaultLogFont()
 {

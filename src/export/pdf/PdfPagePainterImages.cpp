@@ -107,8 +107,8 @@ int32_t PDFPagePainter::imageNumberOf(IUnknown* image, core::Point sourceOrigin,
     if (!picture || !picture->pixels()) return -1;
     const core::Size size = picture->size();
     core::Rect source{sourceOrigin.x, sourceOrigin.y, 0, 0};
-    source.right = static_cast<int32_t>(std::clamp<int64_t>(int64_t{sourceOrigin.x} + sourceSize.cx, INT32_MIN, INT32_MAX));
-    source.bottom = static_cast<int32_t>(std::clamp<int64_t>(int64_t{sourceOrigin.y} + sourceSize.cy, INT32_MIN, INT32_MAX));
+    source.right = core::saturate<int32_t>(int64_t{sourceOrigin.x} + sourceSize.cx);
+    source.bottom = core::saturate<int32_t>(int64_t{sourceOrigin.y} + sourceSize.cy);
     source.intersect({0, 0, size.cx, size.cy});
     if (source.isEmpty()) return -1;
     ImageKey key{picture, source};

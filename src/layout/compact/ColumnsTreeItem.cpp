@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Narrow.h"
+
 namespace tabra {
 
 int32_t saturatedWidthSum(int32_t a, int32_t b) noexcept
 {
     const int64_t sum = int64_t{a} + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return core::saturate<int32_t>(sum);
 }
 
 int32_t ColumnsTreeItem::width() const noexcept

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Narrow.h"
 #include "model/measure/LineBreaker.h"
 #include "model/measure/TextLayout.h"
 
@@ -157,8 +158,7 @@ void drawTextLinesInRect(IGraphicsContext& context, const std::u16string& text, 
     core::FontMetrics metrics;
     context.getFontMetrics(font, metrics);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const core::Point start{rect.left, int32_t(std::clamp<int64_t>(int64_t(rect.top) + int64_t(i) * metrics.height,
-                                                                        INT32_MIN, INT32_MAX))};
+        const core::Point start{rect.left, core::saturate<int32_t>(int64_t(rect.top) + int64_t(i) * metrics.height)};
         const core::Point at = textOriginInRect(start, lines[i].width, rect, int32_t(std::min<uint32_t>(height, INT32_MAX)),
                                                 font, format, compatibilityVersion);
         context.drawText(lines[i].text.data(), int32_t(lines[i].text.size()), at.x, at.y, font, brush, false);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Narrow.h"
+
 namespace tabra {
 
 namespace {
@@ -23,11 +25,7 @@ int32_t roundedQuotient(T product, T divisor) noexcept
 
 }  // namespace
 
-int32_t heldInt32(int64_t value) noexcept
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+int32_t heldInt32(int64_t value) noexcept { return core::saturate<int32_t>(value); }
 
 int32_t wideMulDiv(int64_t a, int64_t b, int64_t c) noexcept
 {

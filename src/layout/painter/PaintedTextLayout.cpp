@@ -18,11 +18,7 @@ namespace {
 
 using namespace text_lines;
 
-int32_t held(int64_t value)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+int32_t held(int64_t value) { return core::saturate<int32_t>(value); }
 
 FontFrame frameOf(IPaintTarget& target)
 {

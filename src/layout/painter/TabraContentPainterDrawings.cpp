@@ -73,7 +73,7 @@ core::Rect memberRect(const core::Rect& group, const DrawingItem& member)
     const int64_t h = int64_t{group.bottom} - group.top;
     auto along = [](int64_t origin, int64_t extent, int32_t share) {
         const int64_t held = std::clamp<int64_t>(share, -kMaxGroupShare, kMaxGroupShare);
-        return int32_t(std::clamp<int64_t>(origin + extent * held / kGroupShares, INT32_MIN, INT32_MAX));
+        return core::saturate<int32_t>(origin + extent * held / kGroupShares);
     };
     return {along(group.left, w, place.first.column), along(group.top, h, place.first.row),
             along(group.left, w, place.second.column), along(group.top, h, place.second.row)};

@@ -298,7 +298,7 @@ void TabraContentPainter::paintHeaderFooterPart(const core::FormattedString& for
     const int32_t first = firstPageSetting.getNumeric(firstPage) ? firstPage.toInt() : 1;
     const auto pages = static_cast<int64_t>(paginator.getColumnBreakPositions().size() - 1) *
                        static_cast<int64_t>(paginator.getRowBreakPositions().size() - 1);
-    expandHeaderFooterFields(text, static_cast<int32_t>(std::clamp<int64_t>(int64_t{first} - 1 + pageNumber, INT32_MIN, INT32_MAX)),
+    expandHeaderFooterFields(text, core::saturate<int32_t>(int64_t{first} - 1 + pageNumber),
                              static_cast<int32_t>(std::min<int64_t>(pages, INT32_MAX)), now);
     if (!formatted.getFormatted()) {
         paintCellText(text, format, rect, false, nullptr, 0, resolveTextColor(format));

@@ -8,6 +8,7 @@
 
 #include "core/Exception.h"
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "model/common/Saturate.h"
 #include "model/common/TabraException.h"
 #include "model/drawing/DrawingItem.h"
@@ -46,8 +47,7 @@ int32_t deviceFactor(int32_t resolution, int32_t scale) noexcept
 int32_t toDevice(int32_t length, int32_t factor) noexcept { return core::MulDiv(length, factor, kUnitsPerInchPercent); }
 int32_t toDocument(int64_t length, int32_t factor) noexcept
 {
-    return core::MulDiv(static_cast<int32_t>(std::clamp<int64_t>(length, INT32_MIN, INT32_MAX)), kUnitsPerInchPercent,
-                        factor);
+    return core::MulDiv(core::saturate<int32_t>(length), kUnitsPerInchPercent, factor);
 }
 
 // The thickness in pixels of a drawing's line, or none when the line draws nothing.

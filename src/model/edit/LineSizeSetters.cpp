@@ -168,7 +168,7 @@ void LineSizes::changeColumnEntries(ColumnSet& set, int64_t first, int64_t last,
             changeEntry(*reinterpret_cast<uint64_t*>(doc().getOrAddColumnEntry(&set, core::narrow<int32_t>(column))));
         return;
     }
-    auto it = set.lowerBound(static_cast<int32_t>(std::clamp<int64_t>(first, INT32_MIN, INT32_MAX)));
+    auto it = set.lowerBound(core::saturate<int32_t>(first));
     for (; it != set.end() && it->first <= last; ++it) changeEntry(it->second);
 }
 

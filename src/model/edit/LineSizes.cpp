@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "core/Narrow.h"
 #include "model/area/AreaRef.h"
 #include "model/format/CellFormat.h"
 #include "model/format/CellFormatProperties.h"
@@ -203,7 +204,7 @@ std::map<ColumnSet*, core::ComPtr<ColumnSet>> LineSizes::columnSetsOfRows(int64_
     std::map<ColumnSet*, core::ComPtr<ColumnSet>> sets;
     if (RowFilter(sets_.rowMap(), sets_.defaultSet().get(), sets_.defaultSet().get()).anyIn(first, last))
         sets.try_emplace(sets_.defaultSet().get(), sets_.defaultSet());
-    for (auto it = sets_.rowMap().lower_bound(static_cast<int32_t>(std::clamp<int64_t>(first, INT32_MIN, INT32_MAX)));
+    for (auto it = sets_.rowMap().lower_bound(core::saturate<int32_t>(first));
          it != sets_.rowMap().end() && it->first <= last; ++it)
         sets.try_emplace(it->second.get(), it->second);
     return sets;

@@ -35,9 +35,7 @@ constexpr int32_t kChangePushedOutCells = 2;
 std::vector<int32_t> keysFrom(const auto& map, int64_t first)
 {
     std::vector<int32_t> keys;
-    for (auto it = map.lower_bound(static_cast<int32_t>(std::clamp<int64_t>(first, INT32_MIN, INT32_MAX)));
-         it != map.end(); ++it)
-        keys.push_back(it->first);
+    for (auto it = map.lower_bound(core::saturate<int32_t>(first)); it != map.end(); ++it) keys.push_back(it->first);
     return keys;
 }
 
@@ -45,8 +43,7 @@ std::vector<int32_t> keysFrom(const auto& map, int64_t first)
 std::vector<int32_t> rowsWithCellsFrom(const RowMap& rows, int64_t first)
 {
     std::vector<int32_t> keys;
-    for (auto it = rows.lower_bound(static_cast<int32_t>(std::clamp<int64_t>(first, INT32_MIN, INT32_MAX)));
-         it != rows.end(); ++it)
+    for (auto it = rows.lower_bound(core::saturate<int32_t>(first)); it != rows.end(); ++it)
         if (it->second.cells) keys.push_back(it->first);
     return keys;
 }

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Narrow.h"
 #include "model/interface/ITabraLayouter.h"
 
 namespace tabra::excel {
 
 namespace {
 
-int32_t held(int64_t value) noexcept
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+int32_t held(int64_t value) noexcept { return core::saturate<int32_t>(value); }
 
 CellCorner cornerOf(const AnchorMarker& marker) noexcept
 {

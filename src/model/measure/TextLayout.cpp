@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 #include "model/measure/LineBreaker.h"
 
@@ -19,11 +20,7 @@ constexpr int64_t kTabColumns = 4;
 // The width available to lines of a nearly vertical turned text.
 constexpr int64_t kUnlimitedWidth = std::numeric_limits<int32_t>::max();
 
-int32_t held(int64_t value)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+int32_t held(int64_t value) { return core::saturate<int32_t>(value); }
 
 // What every layout shares: the expanded text, the margins and the measurer of its lines.
 struct Layout {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 
 namespace tabra::UnitScale {
 
@@ -15,11 +16,7 @@ constexpr int32_t kQuarterPointsPercent = 28800;
 constexpr int32_t kEighthsPercent = 800;
 constexpr int32_t kEighths = 8;
 
-int32_t heldProduct(int32_t a, int32_t b) noexcept
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} * b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
+int32_t heldProduct(int32_t a, int32_t b) noexcept { return core::saturate<int32_t>(int64_t{a} * b); }
 
 }  // namespace
 

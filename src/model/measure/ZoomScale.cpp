@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "model/services/ServiceAccess.h"
 
 namespace tabra {
@@ -25,8 +26,7 @@ int32_t ZoomScale::effectiveScaleOf(int32_t zoom, int32_t scale, bool enlarged) 
     const int32_t plain = core::MulDiv(zoom, scale, 100);
     if (!enlarged) return plain;
     const int64_t scaled = int64_t{plain} * kEnlargedScaleNumerator / 1000;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(scaled, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return core::saturate<int32_t>(scaled);
 }
 
 }  // namespace tabra

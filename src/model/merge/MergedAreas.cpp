@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Narrow.h"
 #include "model/sheet/EditLimits.h"
 
 namespace tabra {
@@ -12,11 +13,7 @@ namespace {
 using RowEntries = std::multimap<int32_t, MergeEntry>;
 
 // A 64-bit bound as a key: keys are 32-bit, so a bound beyond them is the nearest key.
-int32_t keyOf(int64_t bound) noexcept
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(bound, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
+int32_t keyOf(int64_t bound) noexcept { return core::saturate<int32_t>(bound); }
 
 // An extent as it is cached: a negative size counts as 0, a size beyond 32 bits as the largest.
 int32_t extentOf(int64_t size) noexcept

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Narrow.h"
+
 namespace tabra {
 
 SheetColumnSets::SheetColumnSets() : default_(ColumnSet::create()) { default_->setUuid(core::kUUIDNull); }
@@ -27,7 +29,7 @@ const core::ComPtr<ColumnSet>& SheetColumnSets::ofRow(int32_t row) const
 int64_t SheetColumnSets::firstRowNotUsing(const ColumnSet& set, int64_t from, int64_t to) const
 {
     if (from > to) return to + 1;
-    auto it = rows_.lower_bound(static_cast<int32_t>(std::clamp<int64_t>(from, INT32_MIN, INT32_MAX)));
+    auto it = rows_.lower_bound(core::saturate<int32_t>(from));
     if (&set == default_.get()) {
         // Only rows listed with a set of their own leave the default set.
         for (; it != rows_.end() && it->first <= to; ++it)

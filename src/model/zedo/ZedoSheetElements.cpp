@@ -5,12 +5,13 @@
 #include <string>
 
 #include "core/Guid.h"
+#include "core/Narrow.h"
 #include "model/area/AreaRef.h"
 #include "model/area/NamedAreas.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/merge/MergeEntry.h"
-#include "model/settings/PageBreak.h"
 #include "model/settings/LanguageSettings.h"
+#include "model/settings/PageBreak.h"
 #include "model/sheet/ColumnSet.h"
 #include "model/sheet/GroupNode.h"
 #include "model/zedo/ZedoElements.h"
@@ -156,9 +157,9 @@ void readMerge(const ReadSource& source, MergeEntry& entry, GUID& columnSetId)
         else if (name == u"c")
             entry.rect.left = entry.rect.right = readPosition(reader);
         else if (name == u"h")
-            entry.rect.bottom = static_cast<int32_t>(std::clamp<int64_t>(int64_t{entry.rect.top} + readPosition(reader), INT32_MIN, INT32_MAX));
+            entry.rect.bottom = core::saturate<int32_t>(int64_t{entry.rect.top} + readPosition(reader));
         else if (name == u"w")
-            entry.rect.right = static_cast<int32_t>(std::clamp<int64_t>(int64_t{entry.rect.left} + readPosition(reader), INT32_MIN, INT32_MAX));
+            entry.rect.right = core::saturate<int32_t>(int64_t{entry.rect.left} + readPosition(reader));
         else if (name == u"columnsID")
             columnSetId = readColumnSetId(reader);
         else

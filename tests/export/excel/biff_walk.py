@@ -4,7 +4,9 @@ records of its Workbook stream, or xlrd for its sheets and cells.
   biff_walk.py walk FILE    the stream list, then one line per fault found, then "ok" when none;
                             the OfficeArt data of the drawing group (MSODRAWINGGROUP and its
                             CONTINUE records) and of each sheet's MSODRAWING records is checked
-                            for container lengths that hold their children exactly
+                            for container lengths that hold their children exactly, for a
+                            picture store that counts its pictures, for sheet drawings with ids
+                            of their own and for shapes that name only pictures of the store
   biff_walk.py cells FILE   JSON: [[sheet name, [[row, column, value], ...]], ...]
   biff_walk.py notes FILE   JSON: [[sheet name, [[row, column, text], ...]], ...], read by xlrd
   biff_walk.py shapes FILE  JSON: per sheet drawing the shapes after the group shape, each
@@ -29,6 +31,8 @@ BOF, EOF, INDEX, DBCELL, ROW, DEFCOLWIDTH = 0x0809, 0x000A, 0x020B, 0x00D7, 0x02
 MSODRAWINGGROUP, MSODRAWING, OBJ, TXO = 0x00EB, 0x00EC, 0x005D, 0x01B6
 CELLS = {0x00FD, 0x0201, 0x0203, 0x0205, 0x027E, 0x00BD, 0x00BE, 0x0006, 0x0204}
 MAX_BODY = 8224
+BSTORE, FDG, FOPT = 0xF001, 0xF008, 0xF00B
+BLIP_PROPERTIES = {0x0104, 0x0186}  # a picture shape's picture, a fill's texture
 
 
 def records(data):
@@ -49,12 +53,13 @@ def walk(path):
     depth = 0
     previous = None
     drawing, kind = None, None  # the OfficeArt bytes of the drawing group or of a sheet's drawing
+    seen = {"pictures": 0, "drawings": set()}
     for at, rid, body in listed:
         if drawing is not None:
             if (kind == MSODRAWINGGROUP and rid == CONTINUE) or (kind == MSODRAWING and rid == MSODRAWING):
                 drawing += body
             elif not (kind == MSODRAWING and rid in (OBJ, TXO, CONTINUE)):
-                check_officeart(bytes(drawing), faults)
+                check_officeart(bytes(drawing), faults, seen)
                 drawing = None
         if drawing is None and rid in (MSODRAWINGGROUP, MSODRAWING):
             drawing, kind = bytearray(body), rid
@@ -80,8 +85,11 @@ def walk(path):
         print("ok")
 
 
-def check_officeart(data, faults, depth=0):
-    """Every record's length lies within its container, and a container's children fill it."""
+def check_officeart(data, faults, seen, depth=0):
+    """Every record's length lies within its container, and a container's children fill it; the
+    picture store's instance counts its pictures, every sheet drawing's id is its own and not 0,
+    and every picture a shape's properties name is in the store. seen: the store's picture count
+    and the drawing ids met so far."""
     at = 0
     while at < len(data):
         if at + 8 > len(data):
@@ -92,9 +100,28 @@ def check_officeart(data, faults, depth=0):
             faults.append("OfficeArt: record 0x%04X at %d runs %d bytes past its container"
                           % (word >> 16, at, at + 8 + length - len(data)))
             return
+        check_officeart_instance(data, at, faults, seen)
         if word & 0x0F == 0x0F and depth < 16:
-            check_officeart(data[at + 8:at + 8 + length], faults, depth + 1)
+            check_officeart(data[at + 8:at + 8 + length], faults, seen, depth + 1)
         at += 8 + length
+
+
+def check_officeart_instance(data, at, faults, seen):
+    word, length = struct.unpack_from("<II", data, at)
+    kind, instance = word >> 16, (word >> 4) & 0x0FFF
+    if kind == BSTORE:
+        seen["pictures"] = len(list(officeart_records(data, at + 8, at + 8 + length)))
+        if instance != seen["pictures"]:
+            faults.append("OfficeArt: the picture store counts %d of its %d pictures" % (instance, seen["pictures"]))
+    elif kind == FDG:
+        if instance == 0 or instance in seen["drawings"]:
+            faults.append("OfficeArt: a sheet drawing has the id %d, 0 or another's" % instance)
+        seen["drawings"].add(instance)
+    elif kind == FOPT:
+        for i in range(min(instance, length // 6)):
+            pid, value = struct.unpack_from("<HI", data, at + 8 + 6 * i)
+            if pid & 0x3FFF in BLIP_PROPERTIES and not 1 <= value <= seen["pictures"]:
+                faults.append("OfficeArt: a shape names picture %d of a store of %d" % (value, seen["pictures"]))
 
 
 def check_index(at, body, starts, faults):

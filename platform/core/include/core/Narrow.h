@@ -41,7 +41,7 @@ constexpr To narrow(From value)
 // a NaN gives 0.
 template <std::integral To, typename From>
 requires std::integral<From> || std::floating_point<From>
-constexpr To saturate(From value)
+constexpr To saturate(From value) noexcept
 {
     static_assert(!std::same_as<To, bool> && !std::same_as<From, bool>, "a truth value is not a number to saturate");
     constexpr To low = std::numeric_limits<To>::min();

@@ -53,7 +53,8 @@ void storeUid(uint8_t* out, const std::vector<uint8_t>& bytes)
 uint32_t XlsDrawingGroup::addSheet(ITabraDocument& document, ITabraLayouter& layouter,
                                    const std::vector<core::ComPtr<DrawingItem>>& drawings, XlsSheetPictureMaps& maps)
 {
-    if (drawings.empty()) return 0;
+    // A drawing id past what the sheet's drawing record holds would name another sheet's drawing.
+    if (drawings.empty() || drawingCount_ == kOfficeArtMaxInstance) return 0;
     for (const core::ComPtr<DrawingItem>& drawing : drawings) {
         const uint32_t kind = drawing->getDrawingType();
         // A group's shape shows its members only.
@@ -64,7 +65,8 @@ uint32_t XlsDrawingGroup::addSheet(ITabraDocument& document, ITabraLayouter& lay
             if (stored != pooled_.end()) {
                 maps.pictures[drawing->getId()] = stored->second;
                 ++pictures_[stored->second].references;
-            } else if (std::vector<uint8_t> png = pngOf(document, *drawing); !png.empty()) {
+            } else if (std::vector<uint8_t> png = storeFull() ? std::vector<uint8_t>() : pngOf(document, *drawing);
+                       !png.empty()) {
                 const uint32_t index = store(std::move(png));
                 maps.pictures[drawing->getId()] = index;
                 pooled_.emplace(key, index);
@@ -78,7 +80,9 @@ uint32_t XlsDrawingGroup::addSheet(ITabraDocument& document, ITabraLayouter& lay
         if (stored != tiles_.end()) {
             maps.patternTiles[drawing->getId()] = stored->second;
             ++pictures_[stored->second].references;
-        } else if (std::vector<uint8_t> png = patternTileOf(document, layouter, *tile); !png.empty()) {
+        } else if (std::vector<uint8_t> png =
+                       storeFull() ? std::vector<uint8_t>() : patternTileOf(document, layouter, *tile);
+                   !png.empty()) {
             const uint32_t index = store(std::move(png));
             maps.patternTiles[drawing->getId()] = index;
             tiles_.emplace(key, index);
@@ -117,7 +121,7 @@ void XlsDrawingGroup::write(BiffScope& globals)
     BiffDrawingGroupScope group;
     record.open(group);
     group.writeChild(dgg_);
-    OfficeArtOptionalContainerScope store(officeArtHeaderWord(0xF001, static_cast<uint16_t>(pictures_.size()), 0x0F));
+    OfficeArtOptionalContainerScope store(officeArtHeaderWord(0xF001, core::narrow<uint16_t>(pictures_.size()), 0x0F));
     group.open(store);
     for (const StoredPicture& picture : pictures_) {
         store.writeHeaderOnce();

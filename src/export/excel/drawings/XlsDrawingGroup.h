@@ -31,6 +31,9 @@ public:
     // none, drawn by the layouter's renderer, once per pattern and colours (a group's own shape
     // is passed over: its members bring their own). Answers the sheet's
     // drawing id (1 for the first sheet with drawings), 0 for a sheet without drawings.
+    // The store counts its pictures in 12 bits: a picture or tile past 4,095 stays out, and its
+    // shape is drawn without it. So do drawing ids: a sheet past the 4,095th with drawings
+    // answers 0 and adds nothing, and keeps none (the rest of the workbook stays readable).
     uint32_t addSheet(ITabraDocument& document, ITabraLayouter& layouter,
                       const std::vector<core::ComPtr<DrawingItem>>& drawings, XlsSheetPictureMaps& maps);
     // Whether some sheet has drawings; without any the workbook has no drawing group.
@@ -46,6 +49,7 @@ private:
     OfficeArtDggRecord dgg_;
     std::vector<StoredPicture> pictures_;
     uint32_t store(std::vector<uint8_t> png);
+    bool storeFull() const noexcept { return pictures_.size() == kOfficeArtMaxInstance; }
     // The PNG of a pattern tile; empty for none.
     std::vector<uint8_t> patternTileOf(ITabraDocument& document, ITabraLayouter& layouter, const FormatPatternTile& tile);
 

@@ -294,6 +294,11 @@ void XlsSheetDrawings::addGroup(const core::ComPtr<DrawingItem>& drawing, std::v
 void XlsSheetDrawings::addToDrawingGroup(XlsDrawingGroup& group, XlsSheetPictureMaps& maps)
 {
     drawingId_ = group.addSheet(sheet_.document, sheet_.rowLayouter, drawings_, maps);
+    // A group with no drawing id left takes none of the sheet's shapes.
+    if (drawingId_ == 0) {
+        drawings_.clear();
+        shapes_.clear();
+    }
 }
 
 void XlsSheetDrawings::registerTextFonts() const

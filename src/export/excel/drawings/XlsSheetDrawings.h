@@ -33,7 +33,8 @@ public:
     // Every drawing that becomes a shape, in the order of the shapes: a group before its members.
     const std::vector<core::ComPtr<DrawingItem>>& drawings() const noexcept { return drawings_; }
     // Adds the sheet's pictures to the workbook's drawing group, which fills the picture maps the
-    // shapes then read; call once per sheet, in sheet order, before the globals are written.
+    // shapes then read; call once per sheet, in sheet order, before the globals are written. A
+    // sheet the group has no drawing id left for is left without drawings.
     void addToDrawingGroup(XlsDrawingGroup& group, XlsSheetPictureMaps& maps);
     // Asks for the font index of every text box and comment, so that the fonts their texts name
     // are in the font pool before the globals write it.

@@ -11,6 +11,9 @@
 namespace tabra {
 
 inline constexpr uint32_t kOfficeArtHeaderSize = 8;
+// The largest instance a header word holds (12 bits): the most pictures a store can count and
+// the highest drawing id.
+inline constexpr uint16_t kOfficeArtMaxInstance = 0x0FFF;
 
 constexpr uint32_t officeArtHeaderWord(uint16_t type, uint16_t instance, uint8_t version) noexcept
 {

@@ -14,8 +14,6 @@ constexpr size_t kShapesSavedOffset = 8;
 constexpr size_t kDrawingsSavedOffset = 12;
 constexpr size_t kFirstClusterOffset = 8;  // from the second cluster slot on: cluster n at 8 + 8n
 constexpr size_t kClusterSize = 8;
-// Drawings are numbered by sheet; a larger id is refused rather than growing the body without bound.
-constexpr uint32_t kMaxDrawingId = 8000;
 
 }  // namespace
 
@@ -27,7 +25,7 @@ OfficeArtDggRecord::OfficeArtDggRecord() : OfficeArtBytesRecord(officeArtHeaderW
 
 void OfficeArtDggRecord::addCluster(uint32_t drawingId, uint32_t shapeCount)
 {
-    if (drawingId == 0 || drawingId > kMaxDrawingId) return;
+    if (drawingId == 0 || drawingId > kOfficeArtMaxInstance) return;
     const uint32_t clusters = loadU32(body.data() + kClusterCountOffset);
     storeU32(body.data() + kClusterCountOffset, clusters + 1);
     storeU32(body.data() + kSpidMaxOffset, clusters * kShapesPerCluster);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Narrow.h"
 #include "model/area/AreaRef.h"
 #include "model/content/ContentRecord.h"
 #include "model/content/FormatPairView.h"
@@ -164,7 +165,7 @@ core::ComPtr<DrawingItem> makeDrawingGroup(ITabraDocument& document, ITabraLayou
     const int64_t width = int64_t{bounds.right} - bounds.left;
     const int64_t height = int64_t{bounds.bottom} - bounds.top;
     const auto share = [](int64_t offset, int64_t extent) {
-        return extent == 0 ? 0 : static_cast<int32_t>(std::clamp<int64_t>(offset * kGroupShares / extent, INT32_MIN, INT32_MAX));
+        return extent == 0 ? 0 : core::saturate<int32_t>(offset * kGroupShares / extent);
     };
     for (size_t i = 0; i < members.size(); ++i) {
         if (members[i]->getDrawingType() == kControlDrawing) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Narrow.h"
 #include "model/interface/IPaginator.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/interface/ITabraLayouter.h"
@@ -71,7 +72,7 @@ void columnBandWidths(ITabraLayouter& layouter, int32_t columnLimit, HtmlBandRec
         const int32_t end = std::min(item.position, columnLimit);
         int64_t width = 0;
         for (int32_t column = running; column < end; ++column) width += layouter.columnWidthDevice(column, item.columnSet.get());
-        out.columnBandWidths.push_back(static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, INT32_MAX)));
+        out.columnBandWidths.push_back(core::saturate<int32_t>(width));
         running = item.position;
     }
 }

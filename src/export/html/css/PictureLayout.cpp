@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 
 namespace tabra::html {
 
@@ -17,8 +18,6 @@ constexpr uint32_t kAlignTop = 0;
 constexpr uint32_t kAlignBottom = 8;
 constexpr uint32_t kAlignCentre = 24;
 
-int32_t clamped(int64_t value) noexcept { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
-
 PictureSize proportional(const PictureBox& box, int32_t roomWidth, int32_t roomHeight) noexcept
 {
     const int64_t w0 = box.pictureWidth;
@@ -29,10 +28,13 @@ PictureSize proportional(const PictureBox& box, int32_t roomWidth, int32_t roomH
         w = std::min<int64_t>(h * w0 / h0, roomWidth);
         if (w / w0 != h / h0) h = w * h0 / w0;
     } else {
-        w = std::min<int64_t>(core::MulDiv(clamped(w0), clamped(h), clamped(h0)), roomWidth);
-        if (h0 * w != w0 * h) h = core::MulDiv(clamped(w), clamped(h0), clamped(w0));
+        w = std::min<int64_t>(
+            core::MulDiv(core::saturate<int32_t>(w0), core::saturate<int32_t>(h), core::saturate<int32_t>(h0)),
+            roomWidth);
+        if (h0 * w != w0 * h)
+            h = core::MulDiv(core::saturate<int32_t>(w), core::saturate<int32_t>(h0), core::saturate<int32_t>(w0));
     }
-    return {clamped(w), clamped(h)};
+    return {core::saturate<int32_t>(w), core::saturate<int32_t>(h)};
 }
 
 }  // namespace
@@ -69,8 +71,9 @@ PictureSize pictureFitToLine(const PictureBox& box) noexcept
     const int64_t width = box.pictureHeight > 0
                               ? std::llround(double(line) * box.pictureWidth / box.pictureHeight)
                               : room;
-    return {clamped(std::min(room, width)),
-            clamped(std::min<int64_t>(std::max<int64_t>(int64_t(box.cellHeight) - box.top - box.bottom, 0), line))};
+    return {core::saturate<int32_t>(std::min(room, width)),
+            core::saturate<int32_t>(
+                std::min<int64_t>(std::max<int64_t>(int64_t(box.cellHeight) - box.top - box.bottom, 0), line))};
 }
 
 void setPictureInsets(PictureBox& box, int32_t unit, int32_t zoomPercent, const PictureEdges& edges) noexcept
@@ -98,14 +101,14 @@ bool pictureGivesUpTextRoom(bool hasText, int32_t textPosition, bool noExplicitH
 int32_t pictureTextRoomHeight(int32_t cellHeight, int32_t unit, int32_t textHeight, uint32_t verticalAlignment) noexcept
 {
     const int64_t text = verticalAlignment == kAlignCentre ? 2 * int64_t(textHeight) : textHeight;
-    return clamped(std::max<int64_t>(0, int64_t(cellHeight) - 2 * int64_t(unit) - text));
+    return core::saturate<int32_t>(std::max<int64_t>(0, int64_t(cellHeight) - 2 * int64_t(unit) - text));
 }
 
 PictureSize displayedPictureSize(const PictureBox& box) noexcept
 {
-    const int32_t roomHeight = clamped(int64_t(box.cellHeight) - box.top - box.bottom);
-    const int32_t roomWidth = clamped(int64_t(box.cellWidth) - box.left - box.right);
-    const int32_t paddedWidth = clamped(int64_t(roomWidth) + box.paddingLeft + box.paddingRight);
+    const int32_t roomHeight = core::saturate<int32_t>(int64_t(box.cellHeight) - box.top - box.bottom);
+    const int32_t roomWidth = core::saturate<int32_t>(int64_t(box.cellWidth) - box.left - box.right);
+    const int32_t paddedWidth = core::saturate<int32_t>(int64_t(roomWidth) + box.paddingLeft + box.paddingRight);
     const int32_t roomWidthOfMode = box.layered ? paddedWidth : roomWidth;
     switch (box.sizeMode) {
     case kStretched:

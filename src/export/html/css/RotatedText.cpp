@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 #include "core/String.h"
 
 namespace tabra::html {
@@ -22,8 +23,7 @@ int32_t toInt(double value) noexcept
 
 int32_t pixels(int64_t value, int32_t resolution) noexcept
 {
-    return core::MulDiv(static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)), kCssPixelsPerInch,
-                        resolution);
+    return core::MulDiv(core::saturate<int32_t>(value), kCssPixelsPerInch, resolution);
 }
 
 }  // namespace

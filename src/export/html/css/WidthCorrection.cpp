@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Geometry.h"
+#include "core/Narrow.h"
 
 namespace tabra::html {
 
@@ -13,7 +14,7 @@ constexpr int32_t kCssPixelsPerInch = 96;
 // The device-unit distance b - a in CSS pixels; a distance beyond 32 bits is held to them.
 int32_t pixels(int32_t a, int32_t b, int32_t resolution) noexcept
 {
-    const int64_t distance = std::clamp<int64_t>(int64_t(b) - a, INT32_MIN, INT32_MAX);
+    const int64_t distance = core::saturate<int32_t>(int64_t(b) - a);
     return core::MulDiv(static_cast<int32_t>(distance), kCssPixelsPerInch, resolution);
 }
 

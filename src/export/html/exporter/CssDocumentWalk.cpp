@@ -59,7 +59,7 @@ int32_t printNumber(ITabraDocument& document, int32_t index)
     document.getPrintSetting(value, index);
     core::Numeric number;
     if (!value.isNumber() || !value.getNumeric(number)) return 0;
-    return static_cast<int32_t>(std::clamp<int64_t>(number.toInt64(), INT32_MIN, INT32_MAX));
+    return core::saturate<int32_t>(number.toInt64());
 }
 
 GUID columnSetId(ColumnSet* set) { return set ? set->getUuid() : GUID{}; }
@@ -561,7 +561,8 @@ int32_t HtmlCssExporter::computeSectionColumns(CssPage& page, int32_t row, int32
     return last;
 }
 
-void HtmlCssExporter::writeFillerCell(const CssPage& page, CssRowBuffer& buffer, int32_t rowHeight, bool hasContent)
+void HtmlCssExporter::writeFillerCell(const CssPage& page, CssRowBuffer& buffer, int32_t rowHeight, bool hasContent,
+                                      std::u16string_view lineEnd)
 {
     if (rowHeight == 0) {
         buffer.write(hasContent ? u"<TD></TD>" : u"<TD>&nbsp;</TD>");
@@ -572,7 +573,7 @@ void HtmlCssExporter::writeFillerCell(const CssPage& page, CssRowBuffer& buffer,
         if (!hasContent) buffer.write(u"&nbsp;");
         buffer.write(u"</DIV></TD>");
     }
-    buffer.writeLineEnd();
+    buffer.write(lineEnd);
 }
 
 // The walk over the bands' pages: whether anything is written yet and the printed page count.
@@ -792,7 +793,7 @@ void HtmlCssExporter::writeBandRow(CssPage& page, CssRowBuffer& buffer, const Ba
     // A text running into the filler column takes the filler cell's place.
     if (mode == html::kTableLayout && output.nextColumn == walk.endColumn &&
         needsFillerCell(page.widestSet.get(), row))
-        writeFillerCell(page, buffer, rowHeight, output.hasText);
+        writeFillerCell(page, buffer, rowHeight, output.hasText, buffer.lineEnd());
     buffer.writeRowEnd(mode != html::kTableLayout);
     if (mode == html::kWebClientLayout) state_.renderedHeight += static_cast<uint32_t>(
         core::MulDiv(rowHeight, kCssPixelsPerInch, page.context.verticalResolution));

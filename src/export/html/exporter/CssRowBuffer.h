@@ -26,10 +26,8 @@ struct CssRowBuffer {
     void write(std::u16string_view markup) { text += markup; }
     void writeDecimal(int64_t value) { html::appendDecimal(text, value); }
     // "\n" unless the output is compact.
-    void writeLineEnd()
-    {
-        if (!compact) text += u'\n';
-    }
+    std::u16string_view lineEnd() const noexcept { return compact ? u"" : u"\n"; }
+    void writeLineEnd() { text += lineEnd(); }
     void writeRowEnd(bool divForm) { text += HtmlWriterBase::rowEnd(divForm, compact); }
 
     // True on a worker, whose range the calling thread then goes on with from the row being

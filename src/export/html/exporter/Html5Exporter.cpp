@@ -190,17 +190,9 @@ void Html5Exporter::writeHtml5Row(CssPage& page, CssRowBuffer& buffer, const Sec
     buildRowCellEntries(page, buffer, walk, output);
     for (html::HtmlCellEntry& entry : output.entries) writeCell(page, buffer, entry, false, false, rowHeight == 0);
     // A text running into the filler column takes the filler cell's place.
-    if (output.nextColumn == walk.endColumn && needsFillerCell(page.widestSet.get(), row)) {
-        if (rowHeight == 0) {
-            buffer.write(output.hasText ? u"<TD></TD>\n" : u"<TD>&nbsp;</TD>\n");
-        } else {
-            buffer.write(u"<TD><DIV STYLE=\"width:100%;height:");
-            buffer.writeDecimal(core::MulDiv(rowHeight, kCssPixelsPerInch, page.context.verticalResolution));
-            buffer.write(u"px;overflow:hidden;\">");
-            if (!output.hasText) buffer.write(u"&nbsp;");
-            buffer.write(u"</DIV></TD>\n");
-        }
-    }
+    // The page's lines end even in compact output.
+    if (output.nextColumn == walk.endColumn && needsFillerCell(page.widestSet.get(), row))
+        writeFillerCell(page, buffer, rowHeight, output.hasText, u"\n");
     buffer.writeRowEnd(false);
 }
 

@@ -124,6 +124,10 @@ protected:
     std::u16string bodyFontCss(CssPage& page, bool defaultFontAtEight);
     core::Color defaultFormatColor(int property, int32_t styleColor, bool& fromStyle);
     bool needsFillerCell(ColumnSet* widest, int32_t row);
+    // The filler cell that ends a row, as high as the row (an empty one without height), followed
+    // by the line end.
+    void writeFillerCell(const CssPage& page, CssRowBuffer& buffer, int32_t rowHeight, bool hasContent,
+                         std::u16string_view lineEnd);
     int32_t rowHeightOf(int32_t row);
 
     // Writes the table layout's rows first to end - 1, each through writeRow, to the output: those
@@ -249,7 +253,6 @@ private:
     void writeBodyOpening(CssPage& page);
     void writeBands(CssPage& page);
     void writePageEnd(CssPage& page);
-    void writeFillerCell(const CssPage& page, CssRowBuffer& buffer, int32_t rowHeight, bool hasContent);
     // The rows of one page of a band: the band's rows, and the view point its origin is at.
     struct BandPage {
         int32_t firstRow = 0;

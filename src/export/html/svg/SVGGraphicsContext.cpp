@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "export/html/svg/SvgElementStyle.h"
 #include "export/html/svg/SvgNumbers.h"
 #include "export/html/svg/SvgShapes.h"
@@ -213,8 +214,7 @@ void SVGGraphicsContext::drawTextInRect(const std::u16string& text, int32_t maxL
     getFontMetrics(font, metrics);
     if (cut) body_ += u"<g><title>" + svg::escapedText(shown) + u"</title>";
     for (size_t i = 0; i < lines.size(); ++i) {
-        const core::Point start{rect.left, int32_t(std::clamp<int64_t>(int64_t(rect.top) + int64_t(i) * metrics.height,
-                                                                        INT32_MIN, INT32_MAX))};
+        const core::Point start{rect.left, core::saturate<int32_t>(int64_t(rect.top) + int64_t(i) * metrics.height)};
         const core::Point at = textOriginInRect(start, lines[i].width, rect, int32_t(std::min<uint32_t>(height, INT32_MAX)),
                                                 font, format, compatibilityVersion_);
         drawText(lines[i].text.data(), int32_t(lines[i].text.size()), at.x, at.y, font, brush, false);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/Narrow.h"
+
 namespace tabra::svg {
 
 namespace {
@@ -58,9 +60,6 @@ int32_t roundedInt(double value)
     return int32_t(rounded);
 }
 
-int32_t clampedInt(int64_t value)
-{
-    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+int32_t clampedInt(int64_t value) { return core::saturate<int32_t>(value); }
 
 }  // namespace tabra::svg

@@ -24,12 +24,6 @@ constexpr int32_t kCellPictureVersion = 80307;
 constexpr uint32_t kPageTop = 1;
 constexpr uint32_t kPageBottom = 4;
 
-int32_t clamped(int64_t value)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 // A column's width on the grid. A hidden column, of width 0, repeats the edge before it: it
 // becomes a grid column of its own, of width 0, and the edges after it stay where the widths put
 // them, as do those of the other column sets.
@@ -60,7 +54,7 @@ void collectEdges(SheetData& sheet, int32_t rowCount)
     int64_t y = 0;
     for (int32_t row = 0; row < rowCount; ++row) {
         y += sheet.layouter->rowHeight(row);
-        const int32_t bottom = clamped(y);
+        const int32_t bottom = core::saturate<int32_t>(y);
         // A hidden row, of height 0, repeats the edge before it: it becomes a grid row of its own.
         if (isHiddenRow(document, row) || grid.rowEdges.empty() || grid.rowEdges.back() != bottom)
             grid.rowEdges.push_back(bottom);
@@ -69,9 +63,9 @@ void collectEdges(SheetData& sheet, int32_t rowCount)
         const int32_t columns = columnCountOf(document, row);
         for (int32_t column = 0; column < columns; ++column) {
             const int32_t width = columnWidthOf(document, row, column);
-            const int32_t left = clamped(x);
+            const int32_t left = core::saturate<int32_t>(x);
             x += width;
-            const int32_t right = clamped(x);
+            const int32_t right = core::saturate<int32_t>(x);
             ending = column > 0 && right == left ? ending + 1 : 1;
             size_t& most = columnEdges[right];
             most = std::max(most, ending);
@@ -101,7 +95,7 @@ void countExtraGridColumns(SheetData& sheet, int32_t rowCount)
         size_t j = 0;
         for (int32_t column = 0; column < columns; ++column) {
             x += columnWidthOf(document, row, column);
-            const int32_t right = clamped(x);
+            const int32_t right = core::saturate<int32_t>(x);
             while (j < edges.size()) {
                 if (edges[j++] >= right) break;
                 ++counts[static_cast<size_t>(column)];
@@ -124,7 +118,7 @@ void countExtraGridRows(SheetData& sheet, int32_t rowCount)
     size_t i = 0;
     for (int32_t row = 0; row < rowCount; ++row) {
         y += sheet.layouter->rowHeight(row);
-        const int32_t bottom = clamped(y);
+        const int32_t bottom = core::saturate<int32_t>(y);
         int64_t& count = grid.extraGridRows[static_cast<size_t>(row)];
         while (i < edges.size()) {
             if (edges[i++] >= bottom) break;
@@ -180,7 +174,7 @@ void appendGridColumns(SheetData& sheet)
     sheet.gridColumns.reserve(edges.size() + 1);
     sheet.gridColumns.emplace_back(0, edges.front());
     for (size_t i = 1; i < edges.size(); ++i) sheet.gridColumns.emplace_back(edges[i - 1], edges[i]);
-    sheet.gridColumns.emplace_back(edges.back(), clamped(int64_t{edges.back()} + 1));
+    sheet.gridColumns.emplace_back(edges.back(), core::saturate<int32_t>(int64_t{edges.back()} + 1));
 }
 
 void appendGridRows(SheetData& sheet, int32_t rowCount)
@@ -198,7 +192,7 @@ void appendGridRows(SheetData& sheet, int32_t rowCount)
     if (sheet.gridRows.empty()) return;
     GridRow last = sheet.gridRows.back();
     last.top = last.bottom;
-    last.bottom = clamped(int64_t{last.top} + 1);
+    last.bottom = core::saturate<int32_t>(int64_t{last.top} + 1);
     sheet.gridRows.push_back(std::move(last));
 }
 
@@ -217,7 +211,7 @@ void locate(int64_t count, StartOf startOf, int64_t first, int32_t& index, int32
     // A point before the sheet's first grid cell stays in it, with a negative offset.
     g = std::max<int64_t>(g, 1);
     index = core::narrow<int32_t>(g - 1);
-    offset = clamped(point - startOf(g - 1));
+    offset = core::saturate<int32_t>(point - startOf(g - 1));
 }
 
 }  // namespace

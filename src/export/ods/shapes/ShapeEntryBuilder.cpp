@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "core/Narrow.h"
 #include "core/String.h"
-#include "export/ods/shapes/ShapeEntry.h"
 #include "export/ods/shapes/ShapeColors.h"
+#include "export/ods/shapes/ShapeEntry.h"
 #include "export/ods/shapes/ShapeGeometry.h"
 #include "export/ods/shapes/ShapeNames.h"
 #include "export/ods/shapes/ShapePainting.h"
@@ -110,8 +111,8 @@ void setComment(ShapeEntry& entry, SheetData& sheet)
                       widthBefore(document, row, right < INT32_MAX ? right + 1 : right);
     const int64_t y = anchor.first.rowOffset + heightBefore(document, *sheet.layouter, row);
     GeometryRecord frame;
-    frame.x = static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
-    frame.y = static_cast<int32_t>(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX));
+    frame.x = core::saturate<int32_t>(x);
+    frame.y = core::saturate<int32_t>(y);
     frame.width = core::MulDiv(anchor.second.columnOffset, 1000, 2540);
     frame.height = anchor.second.rowOffset;
     entry.frameRect = entry.contentRect = frame;

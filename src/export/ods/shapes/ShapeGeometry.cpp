@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/Narrow.h"
 #include "export/ods/grid/SheetGridBuilder.h"
 #include "export/ods/shapes/GridCellAddress.h"
 #include "export/ods/sheet/SheetData.h"
@@ -15,12 +16,6 @@
 namespace tabra::ods {
 
 namespace {
-
-int32_t clamped(int64_t value)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // Anchor offsets across are in 1/288 inch: 1000/2540 of one makes a column unit.
 int32_t acrossOffset(int32_t offset)
@@ -57,14 +52,18 @@ GeometryRecord memberGeometry(const ShapeEntry& entry)
     const core::Rect inner = innerRect(*entry.drawing);
     const GeometryRecord& group = entry.parent->frameRect;
     GeometryRecord frame;
-    frame.x = clamped(int64_t{group.x} + roundedShare(group.width, inner.left, kGroupPlaceUnits));
-    frame.y = clamped(int64_t{group.y} + roundedShare(group.height, inner.top, kGroupPlaceUnits));
+    frame.x = core::saturate<int32_t>(int64_t{group.x} + roundedShare(group.width, inner.left, kGroupPlaceUnits));
+    frame.y = core::saturate<int32_t>(int64_t{group.y} + roundedShare(group.height, inner.top, kGroupPlaceUnits));
     if (entry.kind == kLineDrawing) {
-        frame.width = clamped(int64_t{group.x} + roundedShare(group.width, inner.right, kGroupPlaceUnits));
-        frame.height = clamped(int64_t{group.y} + roundedShare(group.height, inner.bottom, kGroupPlaceUnits));
+        frame.width =
+            core::saturate<int32_t>(int64_t{group.x} + roundedShare(group.width, inner.right, kGroupPlaceUnits));
+        frame.height =
+            core::saturate<int32_t>(int64_t{group.y} + roundedShare(group.height, inner.bottom, kGroupPlaceUnits));
     } else {
-        frame.width = roundedShare(group.width, clamped(int64_t{inner.right} - inner.left), kGroupPlaceUnits);
-        frame.height = roundedShare(group.height, clamped(int64_t{inner.bottom} - inner.top), kGroupPlaceUnits);
+        frame.width =
+            roundedShare(group.width, core::saturate<int32_t>(int64_t{inner.right} - inner.left), kGroupPlaceUnits);
+        frame.height =
+            roundedShare(group.height, core::saturate<int32_t>(int64_t{inner.bottom} - inner.top), kGroupPlaceUnits);
     }
     return frame;
 }
@@ -79,7 +78,7 @@ int32_t roundedShare(int32_t a, int32_t b, int32_t c)
     const int64_t magnitude = product < 0 ? -product : product;
     const int64_t unsignedDivisor = divisor < 0 ? -divisor : divisor;
     const int64_t rounded = (magnitude + unsignedDivisor / 2) / unsignedDivisor;
-    return clamped((product < 0) != (divisor < 0) ? -rounded : rounded);
+    return core::saturate<int32_t>((product < 0) != (divisor < 0) ? -rounded : rounded);
 }
 
 GeometryRecord shapeGeometry(ShapeEntry& entry, SheetData& sheet)
@@ -97,10 +96,10 @@ GeometryRecord shapeGeometry(ShapeEntry& entry, SheetData& sheet)
     toGridColumn(sheet, end.second, end.first, frame.endX);
     toGridRow(sheet, start.second, frame.y);
     toGridRow(sheet, end.second, frame.endY);
-    frame.width = clamped(std::llabs(int64_t{gridColumnLeft(sheet, end.first)} - gridColumnLeft(sheet, start.first) -
-                                     frame.x + frame.endX));
-    frame.height =
-        clamped(std::llabs(int64_t{gridRowTop(sheet, end.second)} - gridRowTop(sheet, start.second) - frame.y + frame.endY));
+    frame.width = core::saturate<int32_t>(std::llabs(int64_t{gridColumnLeft(sheet, end.first)} -
+                                                     gridColumnLeft(sheet, start.first) - frame.x + frame.endX));
+    frame.height = core::saturate<int32_t>(
+        std::llabs(int64_t{gridRowTop(sheet, end.second)} - gridRowTop(sheet, start.second) - frame.y + frame.endY));
     if (entry.kind != kLineDrawing && entry.kind != kEllipseDrawing) {
         if (end.first < start.first || (end.first == start.first && frame.endX < frame.x)) {
             std::swap(start.first, end.first);
@@ -123,8 +122,10 @@ core::Size frameDeviceSize(const ShapeEntry& entry, const SheetData& sheet)
     if (!sheet.metrics) return {};
     const core::Rect inner = innerRect(*entry.drawing);
     const GeometryRecord& group = entry.parent->frameRect;
-    const int32_t width = roundedShare(group.width, clamped(int64_t{inner.right} - inner.left), kGroupPlaceUnits);
-    const int32_t height = roundedShare(group.height, clamped(int64_t{inner.bottom} - inner.top), kGroupPlaceUnits);
+    const int32_t width =
+        roundedShare(group.width, core::saturate<int32_t>(int64_t{inner.right} - inner.left), kGroupPlaceUnits);
+    const int32_t height =
+        roundedShare(group.height, core::saturate<int32_t>(int64_t{inner.bottom} - inner.top), kGroupPlaceUnits);
     return {UnitScale::toDevice(*sheet.metrics, width), UnitScale::mulDiv28800(*sheet.metrics, height)};
 }
 

@@ -7,6 +7,7 @@
 #include "core/Font.h"
 #include "core/Geometry.h"
 #include "core/Line.h"
+#include "core/Narrow.h"
 #include "import/ods/OdsCellFormatState.h"
 #include "import/ods/OdsRecords.h"
 #include "import/ods/OdsSupport.h"
@@ -30,10 +31,7 @@ namespace {
 constexpr int32_t kUnitsPerInchPercent = 28800;
 
 // A length less an edge, held within 32 bits.
-int32_t offsetFrom(int32_t length, int32_t edge) noexcept
-{
-    return int32_t(std::clamp<int64_t>(int64_t{length} - edge, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+int32_t offsetFrom(int32_t length, int32_t edge) noexcept { return core::saturate<int32_t>(int64_t{length} - edge); }
 
 std::optional<int32_t> lengthOf(const std::u16string& text)
 {

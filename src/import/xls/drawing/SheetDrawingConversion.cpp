@@ -8,6 +8,7 @@
 #include "core/Exception.h"
 #include "core/Line.h"
 #include "core/LocalWString.h"
+#include "core/Narrow.h"
 #include "core/Picture.h"
 #include "core/PictureValue.h"
 #include "core/Value.h"
@@ -311,8 +312,8 @@ ShapePlace SheetConverter::placeOf(const OfficeArtShape& shape, const ShapeRect*
     int64_t top = share(child.top, space->top, space->height()), bottom = share(child.bottom, space->top, space->height());
     if (shape.flags & shape::kFlipHorizontalFlag) std::swap(left, right);
     if (shape.flags & shape::kFlipVerticalFlag) std::swap(top, bottom);
-    const auto held = [](int64_t v) { return std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); };
-    return ShapePlace{placeArea(held(left), held(top), held(right), held(bottom))};
+    return ShapePlace{placeArea(core::saturate<int32_t>(left), core::saturate<int32_t>(top),
+                                core::saturate<int32_t>(right), core::saturate<int32_t>(bottom))};
 }
 
 std::optional<CellArea> SheetConverter::sheetArea(const ClientAnchor& a)

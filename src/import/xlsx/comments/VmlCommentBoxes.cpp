@@ -7,6 +7,7 @@
 
 #include "core/Exception.h"
 #include "core/Line.h"
+#include "core/Narrow.h"
 #include "core/Numeric.h"
 #include "core/Stream.h"
 #include "core/Utf.h"
@@ -140,10 +141,7 @@ NoteShape readShape(excel::XmlPartReader& part, const excel::WorkbookColors& col
     return shape;
 }
 
-int32_t held(int64_t value) noexcept
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+int32_t held(int64_t value) noexcept { return core::saturate<int32_t>(value); }
 
 // Pixels in document units, rounded to the nearest.
 int32_t unitsOfPixels(int32_t pixels) noexcept

@@ -4,17 +4,20 @@
 // the note of its cell, and LibreOffice converts the workbook to xlsx, read by openpyxl. A sheet
 // with nested groups: the walker reads the group tree, xlrd still opens the workbook, and the
 // xlsx LibreOffice makes of it holds the groups with their members in place (read with lxml).
+// Pictures and sheet drawings past what the records can count: the walker finds the file sound.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "export/excel/MinimalWorkbook.h"
 #include "export/excel/drawings/XlsDrawingGroup.h"
 #include "export/excel/drawings/XlsSheetDrawings.h"
 #include "export/excel/grid/SheetGridFixture.h"
+#include "image/PictureEncoder.h"
 #include "layout/render/DrawingRenderer.h"
 #include "model/DocumentTestSupport.h"
 #include "model/drawing/DrawingItem.h"
@@ -26,8 +29,9 @@ namespace tabra {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 using test::formatWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kWalker = std::string(TABRA_SOURCE_DIR) + "/tests/export/excel/biff_walk.py";
 const std::string kGroupPlaces = std::string(TABRA_SOURCE_DIR) + "/tests/export/excel/xlsx_group_places.py";
@@ -61,18 +65,10 @@ protected:
         comment->setCell(1, 2);
         comment->setText(core::LocalWString(u"#", u"A comment"));
         build(12);
-
-        const XlsShapeSheet sheet{*document, *layouter, *rowLayouter, *grid, maps, *texts,
-                                  [](const CellFormat&) { return uint16_t{0}; }};
-        XlsSheetDrawings drawings(sheet);
         XlsDrawingGroup group;
-        drawings.addToDrawingGroup(group, maps);
+        writeWorkbook(u"Shapes", group);
         ASSERT_EQ(maps.pictures.size(), 1u);
         ASSERT_EQ(maps.patternTiles.size(), 1u);
-        test::WorkbookExtras extras;
-        extras.globals = [&](BiffScope& globals) { group.write(globals); };
-        extras.sheet = [&](BiffScope& scope) { drawings.write(scope); };
-        test::writeMinimalWorkbook(path, u"Shapes", {{0, 0, u"cells"}}, extras);
     }
 
     // A group from the top-left corner of B2 to that of D5: a rectangle in its top left quarter,
@@ -95,17 +91,23 @@ protected:
         document->insertDrawing(group.get(), nullptr, false);
         addDrawing(kRectangleDrawing, {{4, 0, 0, 0}, {5, 2, 0, 0}});
         build(12);
+        XlsDrawingGroup drawingGroup;
+        writeWorkbook(u"Groups", drawingGroup);
+        ASSERT_EQ(maps.pictures.size(), 1u);
+    }
 
+    // The workbook of the document's drawings (the grid must be built), their sheet added to the
+    // group after whatever sheets it holds.
+    void writeWorkbook(std::u16string_view sheetName, XlsDrawingGroup& group)
+    {
         const XlsShapeSheet sheet{*document, *layouter, *rowLayouter, *grid, maps, *texts,
                                   [](const CellFormat&) { return uint16_t{0}; }};
         XlsSheetDrawings drawings(sheet);
-        XlsDrawingGroup drawingGroup;
-        drawings.addToDrawingGroup(drawingGroup, maps);
-        ASSERT_EQ(maps.pictures.size(), 1u);
+        drawings.addToDrawingGroup(group, maps);
         test::WorkbookExtras extras;
-        extras.globals = [&](BiffScope& globals) { drawingGroup.write(globals); };
+        extras.globals = [&](BiffScope& globals) { group.write(globals); };
         extras.sheet = [&](BiffScope& scope) { drawings.write(scope); };
-        test::writeMinimalWorkbook(path, u"Groups", {{0, 0, u"cells"}}, extras);
+        test::writeMinimalWorkbook(path, sheetName, {{0, 0, u"cells"}}, extras);
     }
 
     std::string run(const char* command)
@@ -179,6 +181,48 @@ TEST_F(XlsDrawingsInteropTest, AGroupIsAGroupOfShapesPlacedInItsOwnSpace)
     // The picture member names its store entry.
     EXPECT_THAT(run("shapes"), HasSubstr("\"260\": 1"));
     EXPECT_EQ(run("cells"), "[[\"Groups\", [[0, 0, \"cells\"]]]]\n");
+}
+
+// The picture store counts its pictures, and a sheet's drawing its id, in 12 bits. Past 4,095
+// the store keeps a picture out and its shape is drawn without it; a sheet past the 4,095th
+// with drawings keeps none. Either way the file stays sound: nothing names what is not there.
+TEST_F(XlsDrawingsInteropTest, PicturesAndSheetDrawingsPastWhatTheRecordsCountAreLeftOut)
+{
+    TABRA_REQUIRE_PYTHON_MODULES("olefile", "xlrd");
+    // Distinct pictures of one pixel each, told apart by its colour.
+    const auto pixel = [this](uint32_t colour) {
+        const uint8_t bgra[4] = {uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16), 0xFF};
+        return addPictureBytes(image::encode_png(bgra, {1, 1}));
+    };
+    addDrawing(kPictureDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}})->setPictureId(pixel(0x10000));
+    build(2);
+    // The sheets before this one: 4,095 distinct pictures on the first, a rectangle on each other.
+    std::vector<core::ComPtr<DrawingItem>> pictures;
+    for (uint32_t i = 0; i < 4095; ++i) {
+        pictures.push_back(drawingOf(kPictureDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}}));
+        pictures.back()->setPictureId(pixel(i));
+    }
+    const std::vector<core::ComPtr<DrawingItem>> rectangle{drawingOf(kRectangleDrawing, {{0, 0, 0, 0}, {1, 1, 0, 0}})};
+    for (const uint32_t sheetsBefore : {1u, 4095u}) {
+        SCOPED_TRACE(sheetsBefore);
+        XlsDrawingGroup group;
+        XlsSheetPictureMaps earlier;
+        ASSERT_EQ(group.addSheet(*document, *rowLayouter, pictures, earlier), 1u);
+        ASSERT_EQ(earlier.pictures.size(), 4095u);
+        for (uint32_t sheet = 2; sheet <= sheetsBefore; ++sheet)
+            ASSERT_EQ(group.addSheet(*document, *rowLayouter, rectangle, earlier), sheet);
+        maps = {};
+        writeWorkbook(u"Last", group);
+        EXPECT_TRUE(maps.pictures.empty());
+        EXPECT_EQ(run("walk"), "[['Workbook']]\nok\n");
+        const std::string shapes = run("shapes");
+        if (sheetsBefore == 1u) {
+            EXPECT_THAT(shapes, HasSubstr("[[[1, 2560, [0, 0, 0, 0, 1, 0, 1, 0], {"));
+            EXPECT_THAT(shapes, Not(HasSubstr("\"260\"")));
+        } else {
+            EXPECT_EQ(shapes, "[]\n");
+        }
+    }
 }
 
 TEST_F(XlsDrawingsInteropTest, LibreOfficeKeepsTheGroupsWithTheirMembersInPlace)
