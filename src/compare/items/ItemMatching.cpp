@@ -32,7 +32,7 @@ bool sameAreaStart(ITabraDocument& first, int32_t firstRow, int32_t firstColumn,
 
 }  // namespace
 
-bool equalCellTexts(const ContentRecord* a, const ContentRecord* b)
+bool equalFullCellTexts(const ContentRecord* a, const ContentRecord* b)
 {
     const ContentRecord& recordA = a ? *a : kNoCell;
     const ContentRecord& recordB = b ? *b : kNoCell;

@@ -3,18 +3,26 @@
 // start named areas of the same name), and rows whose text cells are mostly common.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "compare/items/DocumentItems.h"
+#include "model/content/ContentRecord.h"
 
 namespace tabra {
 
-class ContentRecord;
-
 // Whether the texts of two cell contents (null: no cell) are equal in every language (as formatted
 // strings compare).
-bool equalCellTexts(const ContentRecord* a, const ContentRecord* b);
+bool equalFullCellTexts(const ContentRecord* a, const ContentRecord* b);
+// The same; texts kept inline, one plain text under one language each, are read in place here: an
+// alignment compares millions of them.
+inline bool equalCellTexts(const ContentRecord* a, const ContentRecord* b)
+{
+    if (a && b)
+        if (const std::optional<bool> same = a->sameInlineText(*b)) return *same;
+    return equalFullCellTexts(a, b);
+}
 
 // The name of the first named area (in name order) whose rectangle starts at the cell.
 bool cellAreaName(ITabraDocument& document, int32_t row, int32_t column, std::u16string& name);

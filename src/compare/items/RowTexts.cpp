@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <functional>
 #include <memory>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -25,17 +24,15 @@ namespace {
 
 constexpr uint32_t kHashBits = RowTexts::kStartsNamedArea - 1;
 
-uint32_t hashOf(std::u16string_view units)
-{
-    const uint64_t hash = std::hash<std::u16string_view>{}(units);
-    return static_cast<uint32_t>(hash ^ (hash >> 32)) & kHashBits;
-}
-
+// A hash of the character codes, the same for both forms a text is held in (FNV-1a over the codes).
 uint32_t hashOf(const TextView& text)
 {
-    // Kept between calls: widening a one-byte text needs room.
-    thread_local std::u16string scratch;
-    return hashOf(text.units(scratch));
+    const uint64_t hash = text.visitChars([](const auto* at, const auto* end) {
+        uint64_t value = 0xcbf29ce484222325;
+        for (; at != end; ++at) value = (value ^ static_cast<uint16_t>(*at)) * 0x100000001b3;
+        return value;
+    });
+    return static_cast<uint32_t>(hash ^ (hash >> 32)) & kHashBits;
 }
 
 // Whether two keys allow their texts to be equal (kCompareInFull: any text may be).

@@ -86,11 +86,6 @@ bool ContentRecord::hasProperty(int property) const noexcept
     return property >= 0 && property < kPropertyCount && (bits() & bit(property)) != 0;
 }
 
-bool ContentRecord::isInlineForm() const noexcept
-{
-    return !content_.holdsBlock();
-}
-
 const ContentRecord::Detail* ContentRecord::detail() const noexcept
 {
     return static_cast<const Detail*>(content_.block());
@@ -241,12 +236,6 @@ std::optional<ContentRecord::InlineTextView> ContentRecord::inlineText() const n
 {
     if (!isInlineForm()) return std::nullopt;
     return InlineTextView{content_.text(), content_.textKey()};
-}
-
-std::optional<bool> ContentRecord::sameInlineText(const ContentRecord& other) const noexcept
-{
-    if (!isInlineForm() || !other.isInlineForm()) return std::nullopt;
-    return content_.sameText(other.content_);
 }
 
 core::FormattedString ContentRecord::getFormattedText() const

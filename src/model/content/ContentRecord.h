@@ -88,7 +88,7 @@ public:
         if (high != 0 || (bits() & kFormatIndexHighBit)) [[unlikely]] setFormatIndexHigh(high);
         formatIndexLow_ = static_cast<uint32_t>(index);
     }
-    bool isInlineForm() const noexcept;
+    bool isInlineForm() const noexcept { return !content_.holdsBlock(); }
 
     // False when the property is absent; otherwise removes it (compacting when possible) and true.
     bool reset(int property);
@@ -109,7 +109,11 @@ public:
     std::optional<InlineTextView> inlineText() const noexcept;
     // Whether the inline texts of both records and their keys are equal (as inlineText gives
     // them); none when either record is in the full form.
-    std::optional<bool> sameInlineText(const ContentRecord& other) const noexcept;
+    std::optional<bool> sameInlineText(const ContentRecord& other) const noexcept
+    {
+        if (!isInlineForm() || !other.isInlineForm()) return std::nullopt;
+        return content_.sameText(other.content_);
+    }
     // The text as a formatted string (empty without the text).
     core::FormattedString getFormattedText() const;
     // A text under one language key stays inline (TextKeys.h); any other text goes to the full form.

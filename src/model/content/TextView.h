@@ -53,6 +53,15 @@ public:
         return scratch;
     }
 
+    // visit(begin, end) over the characters in the form they are held in: bytes or UTF-16 units,
+    // each the code of one character (a reader needs not widen a one-byte text).
+    template <class Visit>
+    decltype(auto) visitChars(Visit&& visit) const
+    {
+        if (narrow_) return visit(narrow_, narrow_ + size_);
+        return visit(wide_, wide_ + size_);
+    }
+
     // Equal characters, whichever form each side holds them in.
     friend bool operator==(const TextView& a, const TextView& b) noexcept
     {
