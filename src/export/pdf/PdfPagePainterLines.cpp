@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Environment.h"
+#include "core/LineWidth.h"
 #include "export/pdf/PdfContentNumbers.h"
 #include "export/pdf/PdfPagePainter.h"
 #include "model/format/CellFormat.h"
@@ -20,8 +21,6 @@ constexpr uint32_t kNoLine = 0;
 constexpr uint32_t kDoubleLine = 3;
 // The pattern property's value for "no fill".
 constexpr uint32_t kNoFillPattern = 255;
-// Widths beyond this many pixels are taken as this many.
-constexpr uint32_t kMaxLinePixels = 1u << 16;
 // A plain fill's lower edge is lowered by this many points.
 constexpr double kFillDrop = 0.375;
 // One minus the circle constant: how far a Bezier control point sits from the box's corner.
@@ -79,7 +78,7 @@ uint32_t PDFPagePainter::formatColor(const CellFormat& format, int property, boo
 
 double PDFPagePainter::lineWidthOf(const core::Y4Line& line)
 {
-    return std::min(line.width, kMaxLinePixels) * 0.75 * effectiveZoom() / 100;
+    return core::boundedLineWidth(line.width) * 0.75 * effectiveZoom() / 100;
 }
 
 // kind is a line type's word as signed bits: one to one, and the kinds without a dash draw solid.
@@ -237,10 +236,10 @@ void PDFPagePainter::drawEllipse(const CellFormat& format, const core::Rect& rec
 void PDFPagePainter::drawFrame(const core::Y4Line& line, const core::Rect& rect, uint32_t sides, uint32_t color)
 {
     const bool inside = getCompatibilityVersion() > kFrameInsideVersion;
-    const double w = inside ? core::MulDiv(static_cast<int32_t>(std::min(line.width, kMaxLinePixels) * 4),
-                                           deviceResolutionX() * effectiveZoom(), 28800) /
-                                  pdf::kDeviceUnitsPerPoint
-                            : lineWidthOf(line);
+    const double w =
+        inside ? core::MulDiv(core::boundedLineWidth(line.width) * 4, deviceResolutionX() * effectiveZoom(), 28800) /
+                     pdf::kDeviceUnitsPerPoint
+               : lineWidthOf(line);
     const double h = w / 2, q = h / 2;
     const double d = inside ? h : q, e = inside ? 0 : q;
     setColor(color, false, currentPage().content);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Line.h"
+#include "core/LineWidth.h"
 #include "core/Narrow.h"
 #include "layout/painter/TabraContentPainter.h"
 #include "model/common/TabraException.h"
@@ -84,7 +85,7 @@ core::Rect memberRect(const core::Rect& group, const DrawingItem& member)
 int32_t TabraContentPainter::deviceLineWidth(const core::Y4Line& line) const
 {
     if (line.type == 0) return 0;
-    return MulDiv(kDocumentUnitsPerPixel * static_cast<int32_t>(std::min<uint32_t>(line.width, 1u << 16)),
+    return MulDiv(kDocumentUnitsPerPixel * core::boundedLineWidth(line.width),
                   metrics_.horizontalResolution * metrics_.effectiveScale, 28800);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/Exception.h"
 #include "core/Geometry.h"
+#include "core/LineWidth.h"
 #include "core/Narrow.h"
 #include "model/common/Saturate.h"
 #include "model/common/TabraException.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr int32_t kUnitsPerInchPercent = 28800;
 // A line of width w pixels is 4 * w document units thick.
 constexpr int32_t kUnitsPerPixel = 4;
-// Line widths beyond this many pixels come only from damaged files.
-constexpr uint32_t kMaxLinePixels = 1u << 16;
 
 bool isComment(const DrawingItem& drawing) noexcept { return drawing.getDrawingType() == kCommentDrawing; }
 
@@ -54,7 +53,7 @@ int32_t toDocument(int64_t length, int32_t factor) noexcept
 std::optional<int32_t> lineThickness(const core::Y4Line& line) noexcept
 {
     if (line.type == 0) return std::nullopt;
-    return static_cast<int32_t>(std::min(line.width, kMaxLinePixels));
+    return core::boundedLineWidth(line.width);
 }
 
 // The cell a comment hangs off: the cell of its second corner, widened to its merged area, as

@@ -1,6 +1,6 @@
 #include "export/html/css/CellBoxLayout.h"
 
-#include "export/html/css/BorderPixels.h"
+#include "core/LineWidth.h"
 
 namespace tabra::html {
 
@@ -15,7 +15,7 @@ constexpr uint32_t kAlignMiddle = 24;
 
 bool visible(const core::Y4Border& border) noexcept { return border.type != 0; }
 bool isDouble(const core::Y4Border& border) noexcept { return border.type == kDoubleLine; }
-int32_t widthOf(const core::Y4Border& border) noexcept { return borderPixels(border); }
+int32_t widthOf(const core::Y4Border& border) noexcept { return core::boundedLineWidth(border.width); }
 // The extra room a double line takes beside its own width.
 int32_t doubleExtra(int32_t width) noexcept { return width * 3 / 2; }
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "core/Geometry.h"
+#include "core/LineWidth.h"
 #include "export/html/css/BorderCss.h"
-#include "export/html/css/BorderPixels.h"
 #include "export/html/css/FormatColors.h"
 #include "export/html/css/LineBorder.h"
 #include "export/html/exporter/CssPage.h"
@@ -25,7 +25,7 @@ constexpr int32_t kCssPixelsPerInch = 96;
 
 bool isGridLine(const core::Y4Border& border) noexcept { return border.styleClass == html::kGridLineStyleClass; }
 
-int32_t widthOf(const core::Y4Border& border) noexcept { return html::borderPixels(border); }
+int32_t widthOf(const core::Y4Border& border) noexcept { return core::boundedLineWidth(border.width); }
 
 }  // namespace
 

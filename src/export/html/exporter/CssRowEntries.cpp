@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "core/Geometry.h"
+#include "core/LineWidth.h"
 #include "core/Narrow.h"
 #include "export/html/css/BackgroundPosition.h"
 #include "export/html/css/BorderCss.h"
-#include "export/html/css/BorderPixels.h"
 #include "export/html/css/CellBoxLayout.h"
 #include "export/html/css/CellSpans.h"
 #include "export/html/css/FontScale.h"
@@ -374,7 +374,7 @@ void HtmlCssExporter::addApartLineSegments(RowPass& pass, const CellPlace& place
         html::HtmlLineSegment s{x1, y1, x2, y2, line, apart, horizontal, false};
         (horizontal ? pass.page.horizontalSegments : pass.page.verticalSegments).add(s);
     };
-    const auto lw = [](const core::Y4Border& b) { return html::borderPixels(b); };
+    const auto lw = [](const core::Y4Border& b) { return core::boundedLineWidth(b.width); };
     const CellSpan* span = place.span;
     const core::Rect& clipped = place.clipped;
     const bool spanMoved = span && (clipped.left != span->left || clipped.top != span->top);

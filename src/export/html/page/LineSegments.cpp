@@ -1,9 +1,9 @@
 #include "export/html/page/LineSegments.h"
 
 #include "core/Geometry.h"
+#include "core/LineWidth.h"
 #include "core/String.h"
 #include "export/html/css/BorderCss.h"
-#include "export/html/css/BorderPixels.h"
 
 namespace tabra::html {
 
@@ -36,7 +36,7 @@ bool framed(const core::Y4Border& line) noexcept
 std::u16string plainSegment(const CssContext& context, const HtmlLineSegment& s, int32_t x, int32_t y,
                             const LineSegmentPlacement& placement)
 {
-    const int32_t height = std::max<int32_t>(0, s.y2 - s.y1 - borderPixels(s.line));
+    const int32_t height = std::max<int32_t>(0, s.y2 - s.y1 - core::boundedLineWidth(s.line.width));
     std::u16string out = u"<DIV ";
     if (context.mode != kPageLayout) out += u"class = \"tbrAddBorder\"";
     out += u"style=\"";
@@ -59,7 +59,7 @@ std::u16string framedSegment(const CssContext& context, const HtmlLineSegment& s
     const std::u16string_view first = s.horizontal ? u"border-top" : u"border-left";
     const std::u16string_view second = s.horizontal ? u"border-bottom" : u"border-right";
     int32_t length = s.horizontal ? s.x2 - s.x1 : s.y2 - s.y1;
-    const int32_t thickness = borderPixels(s.line) * (s.line.type == kDouble ? 3 : 1);
+    const int32_t thickness = core::boundedLineWidth(s.line.width) * (s.line.type == kDouble ? 3 : 1);
     if (hasStyleEntry(s.line)) {
         (s.horizontal ? x : y) += unit;
         length -= (s.line.type == kDouble ? 1 : 2) * unit;
