@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <cstdint>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "core/Exception.h"
 #include "core/Process.h"
 #include "model/area/NamedAreas.h"
+#include "model/common/Saturate.h"
 #include "model/interface/AttachedView.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/services/ServiceAccess.h"
@@ -33,12 +33,11 @@ void clampCorner(CellCorner& corner) noexcept
     if (corner.row < 0) corner.row = corner.rowOffset = 0;
 }
 
-// The second offset of a cell stays at least least after the first; summed in 64 bits, as a
-// script may give offsets up to the largest int32, and stopped there.
+// The second offset of a cell stays at least least after the first; a script may give offsets
+// up to the largest int32, where the sum stops.
 void keepLeastSize(int32_t first, int32_t& second, int32_t least) noexcept
 {
-    const int64_t wanted = int64_t{first} + least;
-    if (second < wanted) second = static_cast<int32_t>(std::min<int64_t>(wanted, INT32_MAX));
+    second = std::max(second, saturatingAdd(first, least));
 }
 
 bool viewOffersControlHost(ITabraDocument* document)
