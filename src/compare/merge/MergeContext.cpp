@@ -23,12 +23,6 @@ MergeContext::MergeContext(core::ComPtr<ITabraDocument> result, core::ComPtr<ITa
         formatMaps_[i] = inputs_[i]->getFormatMapToDocument(result_.get(), inputs_[i]->hasSingleLanguage() ? 1 : 0);
 }
 
-int32_t MergeContext::resultFormat(Version version, uint64_t index) const noexcept
-{
-    const std::vector<int32_t>& map = formatMaps_[this->index(version)];
-    return index < map.size() ? map[index] : 0;
-}
-
 CellFormat MergeContext::resultRecord(Version version, const CellFormat& record, uint64_t mask)
 {
     CellFormat translated = record;
@@ -37,11 +31,8 @@ CellFormat MergeContext::resultRecord(Version version, const CellFormat& record,
     return translated;
 }
 
-int32_t MergeContext::mergedFormat(int32_t base, int32_t second, int32_t third)
+int32_t MergeContext::mergedFormatOfThree(int32_t base, int32_t second, int32_t third)
 {
-    // Most cells keep their format in both versions: the second version's stands.
-    if (third == base) return second;
-    if (second == base || second == third) return third;
     const std::array<int32_t, 3> key{base, second, third};
     if (const auto found = mergedFormats_.find(key); found != mergedFormats_.end()) return found->second;
     const int32_t merged = result_->addFormat(

@@ -47,11 +47,21 @@ public:
     const core::ComPtr<ITabraDocument>& inputPointer(Version version) const noexcept { return inputs_[index(version)]; }
 
     // The result's format index for a format index of an input (0 beyond its pool).
-    int32_t resultFormat(Version version, uint64_t index) const noexcept;
+    int32_t resultFormat(Version version, uint64_t index) const noexcept
+    {
+        const std::vector<int32_t>& map = formatMaps_[this->index(version)];
+        return index < map.size() ? map[index] : 0;
+    }
     // A format record of an input with the result's pool indexes (of the properties in mask).
     CellFormat resultRecord(Version version, const CellFormat& record, uint64_t mask = kAllFormatProperties);
     // The result's format index for the three-way merge of three of the result's formats.
-    int32_t mergedFormat(int32_t base, int32_t second, int32_t third);
+    int32_t mergedFormat(int32_t base, int32_t second, int32_t third)
+    {
+        // Most cells keep their format in both versions: the second version's stands.
+        if (third == base) return second;
+        if (second == base || second == third) return third;
+        return mergedFormatOfThree(base, second, third);
+    }
 
     // Where the second or the third version's rows, columns and cells went (the base has none).
     IndexLandings& rows(Version version) noexcept { return version == Version::Third ? thirdRows_ : secondRows_; }
@@ -95,6 +105,8 @@ public:
 
 private:
     static size_t index(Version version) noexcept { return static_cast<size_t>(version); }
+    // mergedFormat of three different formats: merged property by property, once for each three.
+    int32_t mergedFormatOfThree(int32_t base, int32_t second, int32_t third);
 
     core::ComPtr<ITabraDocument> result_;
     std::array<core::ComPtr<ITabraDocument>, 3> inputs_;

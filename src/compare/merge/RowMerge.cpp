@@ -22,29 +22,39 @@ namespace {
 
 uint64_t formatOf(const ContentRecord* content) { return content ? content->getFormatIndex() : 0; }
 
-// A version's cell with its format in the result's pool.
-ContentRecord copiedContent(MergeContext& context, Version version, const ContentRecord& content)
+// A cell that holds nothing (no property, the pool's first format) is left out of a merged row.
+bool holdsNothing(const ContentRecord& content, int32_t format)
 {
-    ContentRecord copy(content);
-    copy.setFormatIndex(static_cast<uint64_t>(context.resultFormat(version, content.getFormatIndex())));
-    return copy;
+    return content.getPropertyBits() == 0 && format == 0;
 }
 
-bool isEmpty(const ContentRecord& content) { return content.getPropertyBits() == 0 && content.getFormatIndex() == 0; }
+// Appends a cell of the result row: the content with the result's format index, built in place.
+void appendCell(std::vector<CellRecord>& records, int32_t column, const ContentRecord& content, int32_t format)
+{
+    CellRecord& cell = records.emplace_back(column, content);
+    cell.properties.setFormatIndex(static_cast<uint64_t>(format));
+}
 
-// The merge of three cells' contents (null: no cell); with textsEqual the three texts are known
-// equal.
-ContentRecord mergedContent(MergeContext& context, const ContentRecord* base, const ContentRecord* second, const ContentRecord* third,
-                            bool textsEqual = false)
+// Appends the merge of three cells' contents (null: no cell) unless it holds nothing; with
+// textsEqual the three texts are known equal.
+void appendMergedCell(MergeContext& context, std::vector<CellRecord>& records, int32_t column,
+                      const ContentRecord* base, const ContentRecord* second, const ContentRecord* third,
+                      bool textsEqual = false)
 {
     static const ContentRecord kNoCell;
-    ContentRecord merged =
-        mergeContentRecords(base ? *base : kNoCell, second ? *second : kNoCell, third ? *third : kNoCell, textsEqual);
+    const ContentRecord& baseContent = base ? *base : kNoCell;
+    const ContentRecord& secondContent = second ? *second : kNoCell;
+    const ContentRecord& thirdContent = third ? *third : kNoCell;
     const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, formatOf(base)),
                                                 context.resultFormat(Version::Second, formatOf(second)),
                                                 context.resultFormat(Version::Third, formatOf(third)));
-    merged.setFormatIndex(static_cast<uint64_t>(format));
-    return merged;
+    // Most cells are one version's contents whole: copied once, straight into the row.
+    if (const ContentRecord* whole = wholeContentRecord(baseContent, secondContent, thirdContent, textsEqual)) {
+        if (!holdsNothing(*whole, format)) appendCell(records, column, *whole, format);
+        return;
+    }
+    const ContentRecord merged = mergeContentRecords(baseContent, secondContent, thirdContent, textsEqual);
+    if (!holdsNothing(merged, format)) appendCell(records, column, merged, format);
 }
 
 // Where one version's cells of a merged row went: whole when each kept its column.
@@ -113,8 +123,7 @@ bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const 
     records.reserve(contents[0].size());
     for (int32_t column = 0; column < columns; ++column) {
         const auto j = static_cast<size_t>(column);
-        ContentRecord content = mergedContent(context, contents[0][j], contents[1][j], contents[2][j], textsEqual);
-        if (!isEmpty(content)) records.push_back({column, std::move(content)});
+        appendMergedCell(context, records, column, contents[0][j], contents[1][j], contents[2][j], textsEqual);
     }
     context.cells(Version::Second).recordRow(rows[1], resultRow, columns);
     context.cells(Version::Third).recordRow(rows[2], resultRow, columns);
@@ -140,18 +149,20 @@ void mergeRowCells(MergeContext& context, const BandTexts& texts, const IndexTri
     const auto columns = core::narrow<int32_t>(entries.size());
     for (int32_t column = 0; column < columns; ++column) {
         const auto& entry = entries[static_cast<size_t>(column)];
-        ContentRecord content;
         if (entry.source == MergeSource::Merged) {
-            content = mergedContent(context, entry.base.content, entry.second.content, entry.third.content);
+            appendMergedCell(context, records, column, entry.base.content, entry.second.content, entry.third.content);
             second.add(entry.second.column, column);
             third.add(entry.third.column, column);
-        } else {
-            const bool fromThird = entry.source == MergeSource::ThirdVersion;
-            const CellItem& cell = fromThird ? entry.third : entry.second;
-            if (cell.content) content = copiedContent(context, fromThird ? Version::Third : Version::Second, *cell.content);
-            (fromThird ? third : second).add(cell.column, column);
+            continue;
         }
-        if (!isEmpty(content)) records.push_back({column, std::move(content)});
+        const bool fromThird = entry.source == MergeSource::ThirdVersion;
+        const CellItem& cell = fromThird ? entry.third : entry.second;
+        if (cell.content) {
+            const int32_t format =
+                context.resultFormat(fromThird ? Version::Third : Version::Second, cell.content->getFormatIndex());
+            if (!holdsNothing(*cell.content, format)) appendCell(records, column, *cell.content, format);
+        }
+        (fromThird ? third : second).add(cell.column, column);
     }
     second.commit();
     third.commit();
@@ -200,7 +211,8 @@ void copyRow(MergeContext& context, Version version, int32_t row)
         std::vector<CellRecord> records;
         records.reserve(cells->records().size());
         for (const CellRecord& cell : cells->records()) {
-            records.push_back({cell.column, copiedContent(context, version, cell.properties)});
+            appendCell(records, cell.column, cell.properties,
+                       context.resultFormat(version, cell.properties.getFormatIndex()));
             width = std::max(width, cell.column + 1);
         }
         if (!records.empty()) result.adoptRowCells(resultRow, std::move(records));

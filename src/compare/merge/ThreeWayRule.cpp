@@ -74,11 +74,19 @@ CellFormat mergeFormatRecords(const CellFormat& base, const CellFormat& second, 
     return merged;
 }
 
-ContentRecord mergeContentRecords(const ContentRecord& base, const ContentRecord& second, const ContentRecord& third, bool textsEqual)
+const ContentRecord* wholeContentRecord(const ContentRecord& base, const ContentRecord& second,
+                                        const ContentRecord& third, bool textsEqual)
 {
     // A version equal to the base leaves every property to the other one.
-    if (equalContents(third, base, textsEqual) || equalContents(second, third, textsEqual)) return withoutFormat(second);
-    if (equalContents(second, base, textsEqual)) return withoutFormat(third);
+    if (equalContents(third, base, textsEqual) || equalContents(second, third, textsEqual)) return &second;
+    if (equalContents(second, base, textsEqual)) return &third;
+    return nullptr;
+}
+
+ContentRecord mergeContentRecords(const ContentRecord& base, const ContentRecord& second, const ContentRecord& third,
+                                  bool textsEqual)
+{
+    if (const ContentRecord* whole = wholeContentRecord(base, second, third, textsEqual)) return withoutFormat(*whole);
     ContentRecord merged;
     for (int property = 0; property < ContentRecord::kPropertyCount; ++property) {
         const auto present = [property](const ContentRecord& r) { return r.hasProperty(property) ? &r : nullptr; };

@@ -35,6 +35,13 @@ const T& plainThreeWay(const T& base, const T& second, const T& third)
 // indexes mean equal values).
 CellFormat mergeFormatRecords(const CellFormat& base, const CellFormat& second, const CellFormat& third);
 
+// The version whose contents the merge of a cell's contents takes whole (format index aside): the
+// second where the third's equal the base's or the second's, the third where the second's equal
+// the base's; null when they must be merged property by property. Texts compare as in
+// mergeContentRecords.
+const ContentRecord* wholeContentRecord(const ContentRecord& base, const ContentRecord& second,
+                                        const ContentRecord& third, bool textsEqual = false);
+
 // Property by property, the contents of a cell; the format index is left 0. Texts and notes
 // compare in every language; with textsEqual the caller knows the three texts equal.
 ContentRecord mergeContentRecords(const ContentRecord& base, const ContentRecord& second, const ContentRecord& third,
