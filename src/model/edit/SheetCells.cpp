@@ -54,7 +54,9 @@ void SheetCells::adoptRowCells(int32_t row, std::vector<CellRecord>&& records)
     if (doc().getRowCells(row, existing) && !existing->empty())
         throw core::IllegalArgumentException(u"row", u"tabra", u"SheetDocument", u"the row has cells already");
     const int32_t lastColumn = records.back().column;
-    doc().getOrAddRowCells(row).records() = std::move(records);
+    // The row is made as getOrAddRowCells makes it; the records become its vector.
+    if (!existing) getOrAddRow(row);
+    parts_.rows.adoptCells(row, std::move(records));
     host_.coverRow(row);
     doc().ensureColumnCountOfRow(row, lastColumn + 1);
 }

@@ -130,6 +130,13 @@ CellVector& OptionalCellVector::emplace()
     return cells_;
 }
 
+CellVector& OptionalCellVector::emplace(CellVector::Records&& records)
+{
+    cells_.records() = std::move(records);
+    keepStorage();
+    return cells_;
+}
+
 void OptionalCellVector::reset() noexcept { cells_ = CellVector(); }
 
 void OptionalCellVector::keepStorage()
@@ -219,12 +226,25 @@ CellVector* RowStorage::findCells(int32_t row) noexcept
     return entry ? entry->cells.get() : nullptr;
 }
 
-CellVector& RowStorage::addCells(int32_t row)
+RowEntry& RowStorage::entryToChange(int32_t row)
 {
     restamp();
-    RowEntry& entry = isPastLast(rows_, row) ? rows_.emplace_hint(rows_.end(), row, RowEntry{})->second : rows_[row];
+    // Rows written in order are added after the last one, or are the last one.
+    if (isPastLast(rows_, row)) return rows_.emplace_hint(rows_.end(), row, RowEntry{})->second;
+    if (rows_.rbegin()->first == row) return rows_.rbegin()->second;
+    return rows_[row];
+}
+
+CellVector& RowStorage::addCells(int32_t row)
+{
+    RowEntry& entry = entryToChange(row);
     if (!entry.cells) entry.cells.emplace();
     return *entry.cells;
+}
+
+void RowStorage::adoptCells(int32_t row, CellVector::Records&& records)
+{
+    entryToChange(row).cells.emplace(std::move(records));
 }
 
 OptionalCellVector RowStorage::eraseRow(int32_t row)

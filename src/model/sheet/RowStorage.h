@@ -76,6 +76,8 @@ public:
 
     // An empty vector in place of what was held.
     CellVector& emplace();
+    // A vector of the records in place of what was held.
+    CellVector& emplace(CellVector::Records&& records);
     // None from here on.
     void reset() noexcept;
 
@@ -127,6 +129,9 @@ public:
     CellVector* findCells(int32_t row) noexcept;
     // A new empty vector for the row (which has none yet); a missing row is added with index 0.
     CellVector& addCells(int32_t row);
+    // The row's cells become the records, in place of the empty vector or none it had; a missing
+    // row is added with index 0.
+    void adoptCells(int32_t row, CellVector::Records&& records);
     // Removes the row and its cells; the cells that were removed (none when none).
     OptionalCellVector eraseRow(int32_t row);
     // Removes every row; the used row count stays.
@@ -150,6 +155,8 @@ public:
 private:
     // The row's entry, or null.
     RowEntry* findEntry(int32_t row) noexcept;
+    // The row's entry for a change, added with index 0 when missing.
+    RowEntry& entryToChange(int32_t row);
     void restamp() noexcept;
 
     RowMap rows_;

@@ -208,6 +208,30 @@ TEST_F(SheetDocumentRowSourceTest, RowsMadeWhileTheSourceIsAttachedAreNeverFetch
     EXPECT_EQ(source->batches[0], (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 1, 0}));
 }
 
+// A row at the source is fetched before records are moved in: a row the source gives cells
+// refuses them, a row it gives none takes them, a new row takes them without a fetch.
+TEST_F(SheetDocumentRowSourceTest, RecordsMovedInFetchTheRowFirst)
+{
+    makeDistributed(10);
+    source->rowsWithoutCells = {5};
+    const auto moveIn = [&](int32_t row) {
+        std::vector<CellRecord> records(1);
+        records[0].column = 2;
+        records[0].properties.setText(core::LocalWString(u"en", u"moved"));
+        document->adoptRowCells(row, std::move(records));
+    };
+    EXPECT_THROW(moveIn(3), core::IllegalArgumentException);
+    EXPECT_EQ(textAt(3, 0), u"r3");
+    EXPECT_EQ(textAt(3, 2), u"<none>");
+    moveIn(5);
+    EXPECT_EQ(textAt(5, 2), u"moved");
+    const size_t batches = source->batches.size();
+    moveIn(12);
+    EXPECT_EQ(textAt(12, 2), u"moved");
+    EXPECT_EQ(source->batches.size(), batches);
+    EXPECT_EQ(document->getUsedRowCount(), 13);
+}
+
 TEST_F(SheetDocumentRowSourceTest, AValueOfAValueCellBecomesItsTypedValueWithItsText)
 {
     makeDistributed(3);

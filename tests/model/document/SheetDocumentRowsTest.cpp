@@ -2,7 +2,9 @@
 // property records and format indexes, the used row count, and the change marking they do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "core/Exception.h"
 #include "model/DocumentTestSupport.h"
@@ -106,6 +108,73 @@ TEST_F(SheetDocumentRowsTest, CellsAreAddedFoundChangedAndRemoved)
     EXPECT_EQ(textAt(2, 1), u"second");
     // The used row count only grows.
     EXPECT_EQ(document->getUsedRowCount(), 3);
+}
+
+// A whole row of records moved in, into rows that stand anywhere and have no cells: each becomes
+// the row's cells as they were given, the row keeps its format, and the used rows and the
+// columns grow to take them in.
+TEST_F(SheetDocumentRowsTest, RecordsMovedInBecomeTheRowsCells)
+{
+    const struct {
+        const char* name;
+        int32_t row;
+        int64_t rowFormat;
+    } cases[] = {
+        {"a new row after the last", 9, 0},
+        {"the last row, made without cells", 6, 3},
+        {"a row between, made without cells", 4, 2},
+        {"a row between whose cells were removed", 2, 0},
+        {"a new row between", 3, 0},
+        {"a new first row", 0, 0},
+    };
+    for (const auto& c : cases) {
+        document->clearContent();
+        document->setCellContent(2, 1, textRecord(u"gone", 0));
+        ASSERT_TRUE(document->removeCell(2, 1));
+        document->setCellContent(1, 0, textRecord(u"kept", 0));
+        *document->getOrAddRow(4) = 2;
+        *document->getOrAddRow(6) = 3;
+        std::vector<CellRecord> records;
+        records.push_back({1, textRecord(u"one", 0)});
+        records.push_back({7, textRecord(u"seven", 0)});
+        const CellRecord* given = records.data();
+        document->adoptRowCells(c.row, std::move(records));
+        EXPECT_EQ(columnsOf(c.row), (std::vector<int32_t>{1, 7})) << c.name;
+        CellVector* cells = nullptr;
+        ASSERT_TRUE(document->getRowCells(c.row, cells)) << c.name;
+        EXPECT_EQ(cells->records().data(), given) << c.name;
+        EXPECT_EQ(textAt(c.row, 7), u"seven") << c.name;
+        int64_t* rowFormat = nullptr;
+        ASSERT_TRUE(document->findRow(c.row, rowFormat)) << c.name;
+        EXPECT_EQ(*rowFormat, c.rowFormat) << c.name;
+        EXPECT_EQ(textAt(1, 0), u"kept") << c.name;
+        EXPECT_EQ(document->getUsedRowCount(), std::max(7, c.row + 1)) << c.name;
+        EXPECT_EQ(document->getDefaultColumnSet()->getColumnCount(), 8) << c.name;
+    }
+}
+
+// Records out of column order, a column twice, a place outside the sheet or a row that has cells
+// are refused, and nothing changes.
+TEST_F(SheetDocumentRowsTest, RecordsThatCannotBeMovedInAreRefused)
+{
+    const struct {
+        const char* name;
+        int32_t row;
+        std::vector<int32_t> columns;
+    } cases[] = {
+        {"out of order", 3, {4, 2}}, {"a column twice", 3, {2, 2}}, {"a negative column", 3, {-1, 2}},
+        {"a negative row", -1, {0}}, {"a row with cells", 1, {3}},
+    };
+    for (const auto& c : cases) {
+        document->clearContent();
+        document->setCellContent(1, 0, textRecord(u"kept", 0));
+        std::vector<CellRecord> records;
+        for (int32_t column : c.columns) records.push_back({column, textRecord(u"x", 0)});
+        EXPECT_THROW(document->adoptRowCells(c.row, std::move(records)), core::IllegalArgumentException) << c.name;
+        EXPECT_EQ(document->getRowMap().size(), 1u) << c.name;
+        EXPECT_EQ(columnsOf(1), std::vector<int32_t>{0}) << c.name;
+        EXPECT_EQ(document->getUsedRowCount(), 2) << c.name;
+    }
 }
 
 TEST_F(SheetDocumentRowsTest, AFormatHandleStoresItsPooledIndex)

@@ -343,6 +343,42 @@ TEST(RowStorageTest, AddingCellsToAMissingRowMakesTheRow)
     EXPECT_EQ(&storage.addCells(7), &cells);
 }
 
+// Records moved into a row become its vector, whether the row is missing (after the last row,
+// between rows, before the first), is the last one or has an empty vector or none.
+TEST(RowStorageTest, AdoptedRecordsBecomeTheRowsCells)
+{
+    const struct {
+        const char* name;
+        int32_t row;
+        int64_t format;
+    } cases[] = {
+        {"missing, after the last", 9, 0},        {"the last, without cells", 6, 60},
+        {"between, with an empty vector", 4, 40}, {"missing, between", 3, 0},
+        {"missing, before the first", 0, 0},
+    };
+    for (const auto& c : cases) {
+        RowStorage storage;
+        bool created = false;
+        for (int32_t row : {2, 4, 6}) *storage.getOrAddRow(row, created) = row * 10;
+        storage.addCells(2).getOrAdd(1);
+        storage.addCells(4);
+        CellVector::Records records(2);
+        records[0].column = 3;
+        records[1].column = 5;
+        const CellRecord* given = records.data();
+        storage.adoptCells(c.row, std::move(records));
+        ASSERT_NE(storage.findCells(c.row), nullptr) << c.name;
+        EXPECT_EQ(storage.findCells(c.row)->records().data(), given) << c.name;
+        EXPECT_EQ(columnsOf(*storage.findCells(c.row)), (std::set<int32_t>{3, 5})) << c.name;
+        EXPECT_EQ(*storage.findRow(c.row), c.format) << c.name;
+        EXPECT_EQ(columnsOf(*storage.findCells(2)), std::set<int32_t>{1}) << c.name;
+        std::set<int32_t> rows{2, 4, 6, c.row};
+        std::set<int32_t> stored;
+        for (const auto& [row, entry] : std::as_const(storage).rowMap()) stored.insert(row);
+        EXPECT_EQ(stored, rows) << c.name;
+    }
+}
+
 TEST(RowStorageTest, TheUsedRowCountCoversRowsAndGoesWithTheRows)
 {
     RowStorage storage;
