@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "compare/items/ColumnSetWalk.h"
@@ -35,6 +36,16 @@ struct ColumnSetKeyLess {
     bool operator()(const ColumnSetKey& a, const ColumnSetKey& b) const noexcept;
 };
 
+// An input's format indexes as the result's pool numbers them (0 beyond the input's pool).
+class FormatMap {
+public:
+    explicit FormatMap(std::span<const int32_t> map) noexcept : map_(map) {}
+    int32_t operator()(uint64_t index) const noexcept { return index < map_.size() ? map_[index] : 0; }
+
+private:
+    std::span<const int32_t> map_;
+};
+
 inline constexpr uint64_t kAllFormatProperties = (uint64_t{1} << 48) - 1;
 
 class MergeContext {
@@ -47,11 +58,9 @@ public:
     const core::ComPtr<ITabraDocument>& inputPointer(Version version) const noexcept { return inputs_[index(version)]; }
 
     // The result's format index for a format index of an input (0 beyond its pool).
-    int32_t resultFormat(Version version, uint64_t index) const noexcept
-    {
-        const std::vector<int32_t>& map = formatMaps_[this->index(version)];
-        return index < map.size() ? map[index] : 0;
-    }
+    int32_t resultFormat(Version version, uint64_t index) const noexcept { return formatMap(version)(index); }
+    // The same, held apart from the context: read once for many cells.
+    FormatMap formatMap(Version version) const noexcept { return FormatMap(formatMaps_[this->index(version)]); }
     // A format record of an input with the result's pool indexes (of the properties in mask).
     CellFormat resultRecord(Version version, const CellFormat& record, uint64_t mask = kAllFormatProperties);
     // The result's format index for the three-way merge of three of the result's formats.

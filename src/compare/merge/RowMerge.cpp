@@ -20,8 +20,6 @@ namespace tabra {
 
 namespace {
 
-uint64_t formatOf(const ContentRecord* content) { return content ? content->getFormatIndex() : 0; }
-
 // A cell that holds nothing (no property, the pool's first format) is left out of a merged row.
 bool holdsNothing(const ContentRecord& content, int32_t format)
 {
@@ -35,19 +33,29 @@ void appendCell(std::vector<CellRecord>& records, int32_t column, const ContentR
     cell.properties.setFormatIndex(static_cast<uint64_t>(format));
 }
 
+// What a place without a cell holds.
+const ContentRecord kNoCell;
+
+// The base's, the second's and the third version's format maps, read once for a row's cells.
+using RowFormatMaps = std::array<FormatMap, 3>;
+
+RowFormatMaps rowFormatMaps(const MergeContext& context)
+{
+    return {context.formatMap(Version::Base), context.formatMap(Version::Second), context.formatMap(Version::Third)};
+}
+
 // Appends the merge of three cells' contents (null: no cell) unless it holds nothing; with
 // textsEqual the three texts are known equal.
-void appendMergedCell(MergeContext& context, std::vector<CellRecord>& records, int32_t column,
-                      const ContentRecord* base, const ContentRecord* second, const ContentRecord* third,
-                      bool textsEqual = false)
+void appendMergedCell(MergeContext& context, const RowFormatMaps& maps, std::vector<CellRecord>& records,
+                      int32_t column, const ContentRecord* base, const ContentRecord* second,
+                      const ContentRecord* third, bool textsEqual = false)
 {
-    static const ContentRecord kNoCell;
     const ContentRecord& baseContent = base ? *base : kNoCell;
     const ContentRecord& secondContent = second ? *second : kNoCell;
     const ContentRecord& thirdContent = third ? *third : kNoCell;
-    const int32_t format = context.mergedFormat(context.resultFormat(Version::Base, formatOf(base)),
-                                                context.resultFormat(Version::Second, formatOf(second)),
-                                                context.resultFormat(Version::Third, formatOf(third)));
+    const int32_t format =
+        context.mergedFormat(maps[0](baseContent.getFormatIndex()), maps[1](secondContent.getFormatIndex()),
+                             maps[2](thirdContent.getFormatIndex()));
     // Most cells are one version's contents whole: copied once, straight into the row.
     if (const ContentRecord* whole = wholeContentRecord(baseContent, secondContent, thirdContent, textsEqual)) {
         if (!holdsNothing(*whole, format)) appendCell(records, column, *whole, format);
@@ -121,9 +129,10 @@ bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const 
         !texts.base.startsNamedAreas(at[0]) && !texts.second.startsNamedAreas(at[1]) && !texts.third.startsNamedAreas(at[2]);
     std::vector<CellRecord> records;
     records.reserve(contents[0].size());
+    const RowFormatMaps maps = rowFormatMaps(context);
     for (int32_t column = 0; column < columns; ++column) {
         const auto j = static_cast<size_t>(column);
-        appendMergedCell(context, records, column, contents[0][j], contents[1][j], contents[2][j], textsEqual);
+        appendMergedCell(context, maps, records, column, contents[0][j], contents[1][j], contents[2][j], textsEqual);
     }
     context.cells(Version::Second).recordRow(rows[1], resultRow, columns);
     context.cells(Version::Third).recordRow(rows[2], resultRow, columns);
@@ -146,11 +155,13 @@ void mergeRowCells(MergeContext& context, const BandTexts& texts, const IndexTri
     RowLandings third(context, Version::Third, rows[2], resultRow);
     std::vector<CellRecord> records;
     records.reserve(entries.size());
+    const RowFormatMaps maps = rowFormatMaps(context);
     const auto columns = core::narrow<int32_t>(entries.size());
     for (int32_t column = 0; column < columns; ++column) {
         const auto& entry = entries[static_cast<size_t>(column)];
         if (entry.source == MergeSource::Merged) {
-            appendMergedCell(context, records, column, entry.base.content, entry.second.content, entry.third.content);
+            appendMergedCell(context, maps, records, column, entry.base.content, entry.second.content,
+                             entry.third.content);
             second.add(entry.second.column, column);
             third.add(entry.third.column, column);
             continue;
