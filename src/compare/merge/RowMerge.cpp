@@ -20,7 +20,7 @@ namespace tabra {
 
 namespace {
 
-// A cell that holds nothing (no property, the pool's first format) is left out of a merged row.
+// A cell that holds nothing (no property, format index 0) is left out of a merged row.
 bool holdsNothing(const ContentRecord& content, int32_t format)
 {
     return content.getPropertyBits() == 0 && format == 0;
