@@ -102,6 +102,9 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
     page->linkFactory = document_->getLinkFactory();
     page->imagesFolderPath = imagesFolderPath();
     page->interfaceVariantEnlarged = isEnlargedVariant(page->context.interfaceVariant);
+    page->rows.layouter = layouter_.get();
+    page->rows.fonts = &*page->fonts;
+    page->rows.layered = &page->layered;
     setUpPageImages(*page);
 
     // The column count of the walk.
@@ -270,9 +273,9 @@ bool HtmlCssExporter::needsFillerCell(ColumnSet* widest, int32_t row)
     return document_->getColumnSetOfRow(row).get() != widest;
 }
 
-int32_t HtmlCssExporter::rowHeightOf(int32_t row)
+int32_t HtmlCssExporter::rowHeightOf(ITabraLayouter& layouter, int32_t row)
 {
-    return document_->getRowHeight(row) != 0 ? layouter_->rowHeightDevice(row) : 0;
+    return document_->getRowHeight(row) != 0 ? layouter.rowHeightDevice(row) : 0;
 }
 
 bool HtmlCssExporter::writeDocument(HtmlPageOffsets* offsets)
@@ -655,7 +658,7 @@ void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSh
     bool sectionOpen = false;
     int32_t sectionFirst = sheet.columnStart;
     int32_t sectionEnd = sheet.columnStart;
-    page.columnViews.clear();
+    page.layered.columnViews.clear();
     for (int32_t row = band.firstRow; row < band.endRow; ++row) {
         if (mode == html::kWebClientLayout && document_->isRowHidden(row)) continue;
         const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(row);
@@ -745,14 +748,14 @@ void HtmlCssExporter::writeBandRow(CssPage& page, CssRowBuffer& buffer, const Ba
                                    int32_t sectionFirst, int32_t sectionEnd)
 {
     const int32_t mode = page.context.mode;
-    const int32_t rowHeight = rowHeightOf(row);
+    const int32_t rowHeight = rowHeightOf(*buffer.layouter, row);
     int32_t top = 0;
     int32_t height = 0;
     const CellFormat* rowFormat = nullptr;
     CellFormat rowFormatRecord;
     if (mode != html::kTableLayout) {
         int32_t viewTop = 0, viewBottom = 0;
-        layouter_->rowRangeExtentInView(row, row, &viewTop, &viewBottom);
+        buffer.layouter->rowRangeExtentInView(row, row, &viewTop, &viewBottom);
         height = viewBottom - viewTop + 1;
         rowFormat = &document_->getRowFormat(row, rowFormatRecord);
         if (mode == html::kPageLayout)
@@ -782,9 +785,10 @@ void HtmlCssExporter::writeBandRow(CssPage& page, CssRowBuffer& buffer, const Ba
     html::HtmlRowOutput output;
     buildRowCellEntries(page, buffer, walk, output);
     if (mode != html::kTableLayout) {
-        if (row == band.firstRow) page.rowBoxesAbove.clear();
-        repairRowBorders(page, walk, output, page.rowBoxesAbove);
-        page.rowBoxesAbove = output.boxes;
+        LayeredRowState& layered = *buffer.layered;
+        if (row == band.firstRow) layered.rowBoxesAbove.clear();
+        repairRowBorders(page, walk, output, layered);
+        layered.rowBoxesAbove = output.boxes;
     }
     for (html::HtmlCellEntry& entry : output.entries) {
         const bool bottomBorder = entry.box.bottomBorder.type != 0;
@@ -828,21 +832,29 @@ void HtmlCssExporter::writeColumnList(const std::vector<int32_t>& widths, bool h
 
 void HtmlCssExporter::writeLayeredPageExtras(CssPage& page, core::Point origin, int32_t firstRow, int32_t endRow)
 {
+    writeText(layeredPageSegments(page, page.rows, origin, firstRow, endRow));
+    writeDrawingLayers(page, {0, firstRow, page.columnCount, endRow - 1}, origin, {0, 0}, true, 0);
+}
+
+std::u16string HtmlCssExporter::layeredPageSegments(CssPage& page, CssRowBuffer& buffer, core::Point origin,
+                                                    int32_t firstRow, int32_t endRow)
+{
     html::LineSegmentPlacement placement;
     placement.originX = origin.x;
     placement.originY = origin.y;
     bool fromStyle = false;
     placement.background = colorText(colorToRgb(defaultFormatColor(kPropBackColor, kStyleBackground, fromStyle)));
     int32_t top = 0, bottom = 0, endTop = 0, endBottom = 0;
-    layouter_->rowRangeExtentInView(firstRow, firstRow, &top, &bottom);
-    layouter_->rowRangeExtentInView(endRow, endRow, &endTop, &endBottom);
+    buffer.layouter->rowRangeExtentInView(firstRow, firstRow, &top, &bottom);
+    buffer.layouter->rowRangeExtentInView(endRow, endRow, &endTop, &endBottom);
     placement.clipRows = std::pair<int32_t, int32_t>{0, endTop - top};
     placement.styleUnit = core::MulDiv(6, page.context.horizontalResolution * page.context.effectiveZoomPercent, 28800);
-    writeText(html::lineSegmentsHtml(page.context, page.horizontalSegments, placement));
-    writeText(html::lineSegmentsHtml(page.context, page.verticalSegments, placement));
-    writeDrawingLayers(page, {0, firstRow, page.columnCount, endRow - 1}, origin, {0, 0}, true, 0);
-    page.horizontalSegments = html::HtmlLineSegmentList(true);
-    page.verticalSegments = html::HtmlLineSegmentList(false);
+    LayeredRowState& layered = *buffer.layered;
+    std::u16string out = html::lineSegmentsHtml(page.context, layered.horizontalSegments, placement);
+    out += html::lineSegmentsHtml(page.context, layered.verticalSegments, placement);
+    layered.horizontalSegments = html::HtmlLineSegmentList(true);
+    layered.verticalSegments = html::HtmlLineSegmentList(false);
+    return out;
 }
 
 void HtmlCssExporter::writePageEnd(CssPage& page)

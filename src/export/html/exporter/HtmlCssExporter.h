@@ -30,6 +30,7 @@ class ColumnSet;
 class DrawingItem;
 struct CssPage;
 struct CssRowBuffer;
+struct LayeredRowState;
 namespace html {
 struct ExportArea;
 struct GroupingLook;
@@ -128,7 +129,7 @@ protected:
     // by the line end.
     void writeFillerCell(const CssPage& page, CssRowBuffer& buffer, int32_t rowHeight, bool hasContent,
                          std::u16string_view lineEnd);
-    int32_t rowHeightOf(int32_t row);
+    int32_t rowHeightOf(ITabraLayouter& layouter, int32_t row);
 
     // Writes the table layout's rows first to end - 1, each through writeRow, to the output: those
     // of a tall table range by range on the layout worker threads, each range into a buffer of its
@@ -194,7 +195,8 @@ private:
     bool cellTextFits(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry,
                       std::u16string_view source);
     int32_t writeAreaFrameOpening(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry);
-    void fillTextSpanGeometry(CssPage& page, const html::HtmlCellEntry& entry, html::TextSpanInput& input);
+    void fillTextSpanGeometry(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry,
+                              html::TextSpanInput& input);
 
     // The steps of preparing a page: the picture files and pattern tiles, the bands, the cell
     // styles, and the web-client form's comment styles.
@@ -221,13 +223,12 @@ private:
     void addLayeredTextStyle(RowPass& pass, html::HtmlCellEntry& entry);
     void placeEntryRects(RowPass& pass, const CellPlace& place, html::HtmlCellEntry& entry);
 
-    // The border repair of a layered row (CssRowBorderRepair), given the boxes of the row written
-    // above it in the band: texts clipped at their neighbours, borders a background would hide
+    // The border repair of a layered row (CssRowBorderRepair), given the band's state with the
+    // boxes of the row written above it: texts clipped at their neighbours, borders a background would hide
     // moved into the cell's style or into segments, double lines continued, and the entries
     // whose text runs under empty neighbours moved to the front.
     struct BorderRepair;
-    void repairRowBorders(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out,
-                          const std::vector<html::HtmlCellBox>& above);
+    void repairRowBorders(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out, LayeredRowState& layered);
     void clipOverflowingText(BorderRepair& repair, size_t index, bool rotated);
     void repairUnderBackground(BorderRepair& repair, size_t index);
     void repairTopBorder(BorderRepair& repair, size_t index, const html::HtmlCellBox& box);
@@ -278,7 +279,11 @@ private:
     // The table layout's COL elements of a section (a width of 0 is the filler's), and what
     // closes the column group.
     void writeColumnList(const std::vector<int32_t>& widths, bool hasColumns);
+    // A printed page's end: the segments of its lines, then its drawings.
     void writeLayeredPageExtras(CssPage& page, core::Point origin, int32_t firstRow, int32_t endRow);
+    // The markup of the segments the rows written through the buffer collected, which it forgets.
+    std::u16string layeredPageSegments(CssPage& page, CssRowBuffer& buffer, core::Point origin, int32_t firstRow,
+                                       int32_t endRow);
     // The web-client form: the widened column count, the page size and its limit (false when
     // the page is too large), the HTML element and the closing furniture.
     bool prepareWebClientPage(CssPage& page);
