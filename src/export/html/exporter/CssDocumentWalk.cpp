@@ -579,34 +579,29 @@ void HtmlCssExporter::writeFillerCell(const CssPage& page, CssRowBuffer& buffer,
     buffer.write(lineEnd);
 }
 
-// The walk over the bands' pages: whether anything is written yet and the printed page count.
-struct HtmlCssExporter::BandWalk {
-    int32_t firstSectionRow = 0;
-    int32_t outer = 0;
-    int32_t innerCopies = 1;
-    bool anyWritten = false;
-    int32_t pageNumber = 0;
-};
-
 void HtmlCssExporter::writeBands(CssPage& page)
 {
-    const html::HtmlBandRecord& bands = page.bands;
-    // Printed copies: collated copies repeat the whole walk, others each page.
-    int32_t outerCopies = 1;
     BandWalk walk;
-    if (page.context.mode == html::kPageLayout) {
-        const int32_t copies = std::max(printNumber(*document_, kPrintCopies), 1);
-        const core::ComPtr<IDocumentOperations> operations = core::query<IDocumentOperations>(document_.get());
-        const bool collate = operations && operations->getCollate();
-        if (collate && bands.pagesPerSheet == 1)
-            outerCopies = copies;
-        else
-            walk.innerCopies = copies;
+    walk.firstSectionRow = std::max(outputArea_.top, 0);
+    if (page.context.mode != html::kPageLayout) {
+        walkBands(page, walk);
+        return;
     }
+    // Printed copies: collated copies repeat the whole walk, others each page.
+    const int32_t copies = std::max(printNumber(*document_, kPrintCopies), 1);
+    const core::ComPtr<IDocumentOperations> operations = core::query<IDocumentOperations>(document_.get());
+    const bool collate = operations && operations->getCollate();
+    if (collate && page.bands.pagesPerSheet == 1) walk.outerCopies = copies;
+    else walk.innerCopies = copies;
+    writePrintedPages(page, walk);
+}
+
+void HtmlCssExporter::walkBands(CssPage& page, BandWalk& walk)
+{
+    const html::HtmlBandRecord& bands = page.bands;
     const int32_t rowBandCount = std::max(bands.rowBandCount, 1);
     const int32_t columnBandCount = std::max(bands.columnBandCount, 1);
-    walk.firstSectionRow = std::max(outputArea_.top, 0);
-    for (walk.outer = 0; walk.outer < outerCopies; ++walk.outer) {
+    for (walk.outer = 0; walk.outer < walk.outerCopies; ++walk.outer) {
         for (int32_t rowBand = 0; rowBand < rowBandCount; ++rowBand) {
             page.startMap.clear();
             page.endMap.clear();
@@ -645,6 +640,10 @@ void HtmlCssExporter::writeColumnBand(CssPage& page, BandWalk& walk, const BandP
         int32_t endLeft = 0;
         layouter_->columnRangeExtentInView(set.get(), columnEnd, columnEnd, &endLeft, &right);
         sheet.bandWidth = endLeft - sheet.band.origin.x;
+    }
+    if (walk.printed) {
+        queuePrintedPage(*walk.printed, planPrintedPage(page, walk, sheet));
+        return;
     }
     for (int32_t inner = 0; inner < walk.innerCopies; ++inner, ++walk.pageNumber) writeBandSheet(page, walk, sheet, inner);
 }
@@ -691,7 +690,6 @@ void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSh
             addRowPageBreakLine(page, row);
         }
     }
-    if (mode == html::kPageLayout) writeLayeredPageExtras(page, band.origin, band.firstRow, band.endRow);
     if (mode == html::kWebClientLayout) finishWebClientBand(page, band);
 }
 
@@ -828,12 +826,6 @@ void HtmlCssExporter::writeColumnList(const std::vector<int32_t>& widths, bool h
         }
         writeLineEnd();
     }
-}
-
-void HtmlCssExporter::writeLayeredPageExtras(CssPage& page, core::Point origin, int32_t firstRow, int32_t endRow)
-{
-    writeText(layeredPageSegments(page, page.rows, origin, firstRow, endRow));
-    writeDrawingLayers(page, {0, firstRow, page.columnCount, endRow - 1}, origin, {0, 0}, true, 0);
 }
 
 std::u16string HtmlCssExporter::layeredPageSegments(CssPage& page, CssRowBuffer& buffer, core::Point origin,

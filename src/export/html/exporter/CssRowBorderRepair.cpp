@@ -51,7 +51,9 @@ void HtmlCssExporter::repairRowBorders(CssPage& page, const RowWalk& walk, html:
                                        LayeredRowState& layered)
 {
     if (out.specialCells.empty()) return;
-    BorderRepair repair{page, walk, out, layered, layered.rowBoxesAbove, html::FormatColors(*document_, state_.webView.blackAndWhite), {}};
+    BorderRepair repair{
+        page, walk, out, layered, layered.rowBoxesAbove, html::FormatColors(*document_, state_.webView.blackAndWhite),
+        {}};
     for (const html::HtmlSpecialCell& special : out.specialCells) {
         const auto index = static_cast<size_t>(special.entry);
         if (index >= out.entries.size()) continue;

@@ -38,7 +38,8 @@ struct CssRowBuffer {
     void writeRowEnd(bool divForm) { text += HtmlWriterBase::rowEnd(divForm, compact); }
 
     // True on a worker, whose range the calling thread then goes on with from the row being
-    // written: the caller skips what it would have asked and the worker's row is dropped.
+    // written (a printed page it writes whole): the caller skips what it would have asked and
+    // the worker's row is dropped.
     bool leaveToCallingThread() noexcept
     {
         if (worker) leftToCallingThread = true;

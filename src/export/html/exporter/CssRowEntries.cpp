@@ -321,8 +321,8 @@ void HtmlCssExporter::layoutEntryBox(RowPass& pass, const CellPlace& place, html
     html::CellBoxInput box;
     box.area = place.clipped;
     ITabraLayouter& layouter = *pass.buffer.layouter;
-    box.cellRect = areaRectInRowView(layouter, pass.buffer.layered->columnViews, pass.rowSet.get(), pass.rowView,
-                                     place.clipped);
+    box.cellRect =
+        areaRectInRowView(layouter, pass.buffer.layered->columnViews, pass.rowSet.get(), pass.rowView, place.clipped);
     const html::TextPaddings paddings =
         html::cellTextPaddings(*pass.buffer.fonts, entry.format, walk.row,
                                html::enlargementFactor(pass.page.context.interfaceVariant, noFontScaling_));
@@ -458,8 +458,8 @@ void HtmlCssExporter::placeEntryRects(RowPass& pass, const CellPlace& place, htm
                 page.context.clientKind);
         } else if (!pass.buffer.leaveToCallingThread()) {
             const core::Rect& area = place.clipped;
-            entry.extraStyle += html::backgroundPositionOfCell(*pass.buffer.layouter, place.span ? &area : nullptr, walk.row,
-                                                               place.column);
+            entry.extraStyle += html::backgroundPositionOfCell(*pass.buffer.layouter, place.span ? &area : nullptr,
+                                                               walk.row, place.column);
         }
     }
     // Wrapped text taller than a row of fixed height is clipped in a frame.

@@ -262,16 +262,29 @@ private:
     };
     void writeBandRow(CssPage& page, CssRowBuffer& buffer, const BandPage& band, int32_t row, int32_t sectionFirst,
                       int32_t sectionEnd);
-    // The steps of the band walk: a column band of a row band, one copy of its page, the sheet
-    // restarted at a new section (false once a pending page break is written), and a section's
-    // opening with its columns (its end column; sectionFirst takes its first).
-    struct BandWalk;
+    // The steps of the band walk: the bands of each copy, a column band of a row band, one copy
+    // of its page, the sheet restarted at a new section (false once a pending page break is
+    // written), and a section's opening with its columns (its end column; sectionFirst takes its
+    // first).
+    class PrintedPages;
+    // The walk over the bands' pages: the copies, whether anything is written yet, the printed
+    // page count, and the printed pages' queue in the page layout.
+    struct BandWalk {
+        int32_t firstSectionRow = 0;
+        int32_t outer = 0;
+        int32_t outerCopies = 1;
+        int32_t innerCopies = 1;
+        bool anyWritten = false;
+        int32_t pageNumber = 0;
+        PrintedPages* printed = nullptr;
+    };
     struct BandSheet {
         BandPage band;
         int32_t columnBand = 0;
         int32_t columnStart = 0;
         int32_t bandWidth = 0;
     };
+    void walkBands(CssPage& page, BandWalk& walk);
     void writeColumnBand(CssPage& page, BandWalk& walk, const BandPage& rows, int32_t columnBand);
     void writeBandSheet(CssPage& page, BandWalk& walk, const BandSheet& sheet, int32_t inner);
     bool restartSheet(CssPage& page, const BandSheet& sheet, bool pageBreak);
@@ -279,11 +292,33 @@ private:
     // The table layout's COL elements of a section (a width of 0 is the filler's), and what
     // closes the column group.
     void writeColumnList(const std::vector<int32_t>& widths, bool hasColumns);
-    // A printed page's end: the segments of its lines, then its drawings.
-    void writeLayeredPageExtras(CssPage& page, core::Point origin, int32_t firstRow, int32_t endRow);
     // The markup of the segments the rows written through the buffer collected, which it forgets.
     std::u16string layeredPageSegments(CssPage& page, CssRowBuffer& buffer, core::Point origin, int32_t firstRow,
                                        int32_t endRow);
+    // The printed pages (CssPrintedPages): a band sheet planned in the walk's order, its runs of
+    // rows of one column set with their columns and, for each copy, whether a page break goes
+    // before its rows; the rows written on the layout worker threads page by page, each into a
+    // buffer of its own, or here, and the pages written in order with their frames and drawings.
+    struct PrintedSection {
+        int32_t firstRow = 0;
+        int32_t endRow = 0;
+        int32_t sectionFirst = 0;
+        int32_t sectionEnd = 0;
+    };
+    struct PrintedPage {
+        BandSheet sheet;
+        std::vector<PrintedSection> sections;
+        std::vector<bool> breakBefore;
+    };
+    void writePrintedPages(CssPage& page, BandWalk& walk);
+    PrintedPage planPrintedPage(CssPage& page, BandWalk& walk, const BandSheet& sheet);
+    void queuePrintedPage(PrintedPages& pages, PrintedPage printed);
+    // The page's rows and segments through the buffer; false when a row is left to the calling thread.
+    bool writePrintedRows(CssPage& page, CssRowBuffer& buffer, const PrintedPage& printed);
+    // Every copy of the page, rows and all, here.
+    void writePrintedPageHere(CssPage& page, const PrintedPage& printed);
+    // The drawings over a printed page, after its rows.
+    void writePrintedDrawings(CssPage& page, const BandSheet& sheet);
     // The web-client form: the widened column count, the page size and its limit (false when
     // the page is too large), the HTML element and the closing furniture.
     bool prepareWebClientPage(CssPage& page);
