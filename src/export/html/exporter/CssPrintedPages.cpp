@@ -167,6 +167,8 @@ void HtmlCssExporter::PrintedPages::writeOldest()
         const PrintedPage& printed = job.printed;
         for (size_t copy = 0; copy < printed.breakBefore.size(); ++copy) {
             if (printed.breakBefore[copy]) writer_.restartSheet(page_, printed.sheet, true);
+            // The page break goes out first, so that the page's text is taken, not copied, after it.
+            writer_.flushText();
             std::u16string copyText = copy + 1 < printed.breakBefore.size() ? text : std::move(text);
             writer_.writeTextPiece(copyText);
             writer_.writePrintedDrawings(page_, printed.sheet);
