@@ -238,7 +238,7 @@ void HtmlCssExporter::writeCellText(CssPage& page, CssRowBuffer& buffer, html::H
         input.sourceHasLineFeed = source.find(u'\n') != std::u16string::npos;
         input.bottomBorder = bottomBorder;
         input.maximumWidth = maximumWidth;
-        fillTextSpanGeometry(page, entry, input);
+        fillTextSpanGeometry(page, buffer, entry, input);
         buffer.cellMarkup.clear();
         html::appendTextSpanOpening(context, input, buffer.cellMarkup);
         buffer.write(buffer.cellMarkup);
@@ -260,7 +260,7 @@ bool HtmlCssExporter::cellTextFits(CssPage& page, CssRowBuffer& buffer, const ht
     if (buffer.leaveToCallingThread()) return true;
     int64_t width = 0;
     for (int32_t c = entry.column; c < entry.column + entry.columnSpan; ++c)
-        width += core::MulDiv(layouter_->columnWidthOfRow(entry.row, c), 28800,
+        width += core::MulDiv(buffer.layouter->columnWidthOfRow(entry.row, c), 28800,
                               context.horizontalResolution * context.effectiveZoomPercent);
     return context.charWidthBasis <= 0 ||
            static_cast<double>(source.size()) <= static_cast<double>(width) / context.charWidthBasis;
@@ -281,8 +281,8 @@ int32_t HtmlCssExporter::writeAreaFrameOpening(CssPage& page, CssRowBuffer& buff
         const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(entry.row);
         const auto extent = [&](const core::Rect& area) {
             core::Rect r{};
-            layouter_->columnRangeExtentInView(set.get(), area.left, area.right, &r.left, &r.right);
-            layouter_->rowRangeExtentInView(area.top, area.bottom, &r.top, &r.bottom);
+            buffer.layouter->columnRangeExtentInView(set.get(), area.left, area.right, &r.left, &r.right);
+            buffer.layouter->rowRangeExtentInView(area.top, area.bottom, &r.top, &r.bottom);
             return r;
         };
         frame.frameExtent = extent(entry.frameArea);
@@ -293,7 +293,8 @@ int32_t HtmlCssExporter::writeAreaFrameOpening(CssPage& page, CssRowBuffer& buff
     return opening.elements;
 }
 
-void HtmlCssExporter::fillTextSpanGeometry(CssPage& page, const html::HtmlCellEntry& entry, html::TextSpanInput& input)
+void HtmlCssExporter::fillTextSpanGeometry(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry,
+                                           html::TextSpanInput& input)
 {
     // What the text's SPAN takes of the cell: its look, its text and content boxes and their distances.
     const html::CssContext& context = page.context;
@@ -312,7 +313,7 @@ void HtmlCssExporter::fillTextSpanGeometry(CssPage& page, const html::HtmlCellEn
     input.centredLinesFrame = entry.inFrame && entry.frameKind == html::kCentredLinesFrame;
     if (context.layered() && entry.verticalAlignment == kMiddle) {
         const html::FontPixelHeight pixels =
-            html::fontPixelHeight(page.fonts->font(entry.format).size(),
+            html::fontPixelHeight(buffer.fonts->font(entry.format).size(),
                                   html::enlargementFactor(context.interfaceVariant, noFontScaling_), zoomPercent());
         input.lineGridTop = html::lineGridTop(pixels.size, entry.textRect.height(), context.verticalResolution, 0,
                                               input.topOffset);

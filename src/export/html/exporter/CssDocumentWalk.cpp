@@ -102,6 +102,9 @@ std::unique_ptr<CssPage> HtmlCssExporter::preparePage(HtmlPageOffsets* offsets, 
     page->linkFactory = document_->getLinkFactory();
     page->imagesFolderPath = imagesFolderPath();
     page->interfaceVariantEnlarged = isEnlargedVariant(page->context.interfaceVariant);
+    page->rows.layouter = layouter_.get();
+    page->rows.fonts = &*page->fonts;
+    page->rows.layered = &page->layered;
     setUpPageImages(*page);
 
     // The column count of the walk.
@@ -270,9 +273,9 @@ bool HtmlCssExporter::needsFillerCell(ColumnSet* widest, int32_t row)
     return document_->getColumnSetOfRow(row).get() != widest;
 }
 
-int32_t HtmlCssExporter::rowHeightOf(int32_t row)
+int32_t HtmlCssExporter::rowHeightOf(ITabraLayouter& layouter, int32_t row)
 {
-    return document_->getRowHeight(row) != 0 ? layouter_->rowHeightDevice(row) : 0;
+    return document_->getRowHeight(row) != 0 ? layouter.rowHeightDevice(row) : 0;
 }
 
 bool HtmlCssExporter::writeDocument(HtmlPageOffsets* offsets)
@@ -576,34 +579,29 @@ void HtmlCssExporter::writeFillerCell(const CssPage& page, CssRowBuffer& buffer,
     buffer.write(lineEnd);
 }
 
-// The walk over the bands' pages: whether anything is written yet and the printed page count.
-struct HtmlCssExporter::BandWalk {
-    int32_t firstSectionRow = 0;
-    int32_t outer = 0;
-    int32_t innerCopies = 1;
-    bool anyWritten = false;
-    int32_t pageNumber = 0;
-};
-
 void HtmlCssExporter::writeBands(CssPage& page)
 {
-    const html::HtmlBandRecord& bands = page.bands;
-    // Printed copies: collated copies repeat the whole walk, others each page.
-    int32_t outerCopies = 1;
     BandWalk walk;
-    if (page.context.mode == html::kPageLayout) {
-        const int32_t copies = std::max(printNumber(*document_, kPrintCopies), 1);
-        const core::ComPtr<IDocumentOperations> operations = core::query<IDocumentOperations>(document_.get());
-        const bool collate = operations && operations->getCollate();
-        if (collate && bands.pagesPerSheet == 1)
-            outerCopies = copies;
-        else
-            walk.innerCopies = copies;
+    walk.firstSectionRow = std::max(outputArea_.top, 0);
+    if (page.context.mode != html::kPageLayout) {
+        walkBands(page, walk);
+        return;
     }
+    // Printed copies: collated copies repeat the whole walk, others each page.
+    const int32_t copies = std::max(printNumber(*document_, kPrintCopies), 1);
+    const core::ComPtr<IDocumentOperations> operations = core::query<IDocumentOperations>(document_.get());
+    const bool collate = operations && operations->getCollate();
+    if (collate && page.bands.pagesPerSheet == 1) walk.outerCopies = copies;
+    else walk.innerCopies = copies;
+    writePrintedPages(page, walk);
+}
+
+void HtmlCssExporter::walkBands(CssPage& page, BandWalk& walk)
+{
+    const html::HtmlBandRecord& bands = page.bands;
     const int32_t rowBandCount = std::max(bands.rowBandCount, 1);
     const int32_t columnBandCount = std::max(bands.columnBandCount, 1);
-    walk.firstSectionRow = std::max(outputArea_.top, 0);
-    for (walk.outer = 0; walk.outer < outerCopies; ++walk.outer) {
+    for (walk.outer = 0; walk.outer < walk.outerCopies; ++walk.outer) {
         for (int32_t rowBand = 0; rowBand < rowBandCount; ++rowBand) {
             page.startMap.clear();
             page.endMap.clear();
@@ -643,6 +641,10 @@ void HtmlCssExporter::writeColumnBand(CssPage& page, BandWalk& walk, const BandP
         layouter_->columnRangeExtentInView(set.get(), columnEnd, columnEnd, &endLeft, &right);
         sheet.bandWidth = endLeft - sheet.band.origin.x;
     }
+    if (walk.printed) {
+        queuePrintedPage(*walk.printed, planPrintedPage(page, walk, sheet));
+        return;
+    }
     for (int32_t inner = 0; inner < walk.innerCopies; ++inner, ++walk.pageNumber) writeBandSheet(page, walk, sheet, inner);
 }
 
@@ -655,7 +657,7 @@ void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSh
     bool sectionOpen = false;
     int32_t sectionFirst = sheet.columnStart;
     int32_t sectionEnd = sheet.columnStart;
-    page.columnViews.clear();
+    page.layered.columnViews.clear();
     for (int32_t row = band.firstRow; row < band.endRow; ++row) {
         if (mode == html::kWebClientLayout && document_->isRowHidden(row)) continue;
         const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(row);
@@ -688,7 +690,6 @@ void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSh
             addRowPageBreakLine(page, row);
         }
     }
-    if (mode == html::kPageLayout) writeLayeredPageExtras(page, band.origin, band.firstRow, band.endRow);
     if (mode == html::kWebClientLayout) finishWebClientBand(page, band);
 }
 
@@ -745,14 +746,14 @@ void HtmlCssExporter::writeBandRow(CssPage& page, CssRowBuffer& buffer, const Ba
                                    int32_t sectionFirst, int32_t sectionEnd)
 {
     const int32_t mode = page.context.mode;
-    const int32_t rowHeight = rowHeightOf(row);
+    const int32_t rowHeight = rowHeightOf(*buffer.layouter, row);
     int32_t top = 0;
     int32_t height = 0;
     const CellFormat* rowFormat = nullptr;
     CellFormat rowFormatRecord;
     if (mode != html::kTableLayout) {
         int32_t viewTop = 0, viewBottom = 0;
-        layouter_->rowRangeExtentInView(row, row, &viewTop, &viewBottom);
+        buffer.layouter->rowRangeExtentInView(row, row, &viewTop, &viewBottom);
         height = viewBottom - viewTop + 1;
         rowFormat = &document_->getRowFormat(row, rowFormatRecord);
         if (mode == html::kPageLayout)
@@ -782,9 +783,10 @@ void HtmlCssExporter::writeBandRow(CssPage& page, CssRowBuffer& buffer, const Ba
     html::HtmlRowOutput output;
     buildRowCellEntries(page, buffer, walk, output);
     if (mode != html::kTableLayout) {
-        if (row == band.firstRow) page.rowBoxesAbove.clear();
-        repairRowBorders(page, walk, output, page.rowBoxesAbove);
-        page.rowBoxesAbove = output.boxes;
+        LayeredRowState& layered = *buffer.layered;
+        if (row == band.firstRow) layered.rowBoxesAbove.clear();
+        repairRowBorders(page, walk, output, layered);
+        layered.rowBoxesAbove = output.boxes;
     }
     for (html::HtmlCellEntry& entry : output.entries) {
         const bool bottomBorder = entry.box.bottomBorder.type != 0;
@@ -826,7 +828,8 @@ void HtmlCssExporter::writeColumnList(const std::vector<int32_t>& widths, bool h
     }
 }
 
-void HtmlCssExporter::writeLayeredPageExtras(CssPage& page, core::Point origin, int32_t firstRow, int32_t endRow)
+std::u16string HtmlCssExporter::layeredPageSegments(CssPage& page, CssRowBuffer& buffer, core::Point origin,
+                                                    int32_t firstRow, int32_t endRow)
 {
     html::LineSegmentPlacement placement;
     placement.originX = origin.x;
@@ -834,15 +837,16 @@ void HtmlCssExporter::writeLayeredPageExtras(CssPage& page, core::Point origin, 
     bool fromStyle = false;
     placement.background = colorText(colorToRgb(defaultFormatColor(kPropBackColor, kStyleBackground, fromStyle)));
     int32_t top = 0, bottom = 0, endTop = 0, endBottom = 0;
-    layouter_->rowRangeExtentInView(firstRow, firstRow, &top, &bottom);
-    layouter_->rowRangeExtentInView(endRow, endRow, &endTop, &endBottom);
+    buffer.layouter->rowRangeExtentInView(firstRow, firstRow, &top, &bottom);
+    buffer.layouter->rowRangeExtentInView(endRow, endRow, &endTop, &endBottom);
     placement.clipRows = std::pair<int32_t, int32_t>{0, endTop - top};
     placement.styleUnit = core::MulDiv(6, page.context.horizontalResolution * page.context.effectiveZoomPercent, 28800);
-    writeText(html::lineSegmentsHtml(page.context, page.horizontalSegments, placement));
-    writeText(html::lineSegmentsHtml(page.context, page.verticalSegments, placement));
-    writeDrawingLayers(page, {0, firstRow, page.columnCount, endRow - 1}, origin, {0, 0}, true, 0);
-    page.horizontalSegments = html::HtmlLineSegmentList(true);
-    page.verticalSegments = html::HtmlLineSegmentList(false);
+    LayeredRowState& layered = *buffer.layered;
+    std::u16string out = html::lineSegmentsHtml(page.context, layered.horizontalSegments, placement);
+    out += html::lineSegmentsHtml(page.context, layered.verticalSegments, placement);
+    layered.horizontalSegments = html::HtmlLineSegmentList(true);
+    layered.verticalSegments = html::HtmlLineSegmentList(false);
+    return out;
 }
 
 void HtmlCssExporter::writePageEnd(CssPage& page)

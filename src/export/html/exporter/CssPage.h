@@ -11,16 +11,15 @@
 
 #include "core/Com.h"
 #include "core/Guid.h"
-#include "export/html/css/ColumnViewExtents.h"
 #include "export/html/css/CssContext.h"
 #include "export/html/css/DrawingSpans.h"
 #include "export/html/css/FormatFontCache.h"
 #include "export/html/css/FormatFonts.h"
-#include "export/html/css/HtmlCellBox.h"
 #include "export/html/css/ImageFiles.h"
 #include "export/html/css/OutputBands.h"
 #include "export/html/css/PatternTiles.h"
 #include "export/html/exporter/CssRowBuffer.h"
+#include "export/html/exporter/LayeredRowState.h"
 #include "export/html/page/LineSegments.h"
 #include "model/area/CellSpanMap.h"
 #include "model/interface/HtmlPageOffsets.h"
@@ -61,12 +60,9 @@ struct CssPage {
     // Column set identifier to the column where its section starts, and where it ended.
     std::map<GUID, int32_t> startMap;
     std::map<GUID, int32_t> endMap;
-    html::HtmlLineSegmentList horizontalSegments{true};
-    html::HtmlLineSegmentList verticalSegments{false};
-    // The layered layouts: the view extents of the columns of the band sheet being written.
-    html::ColumnViewExtents columnViews;
-    // The layered layouts: the cell boxes of the row written last in the band.
-    std::vector<html::HtmlCellBox> rowBoxesAbove;
+    // The layered layouts: what the rows written here carry from row to row, with the segments
+    // of the band's lines.
+    LayeredRowState layered;
     // The web-client form: the document's background picture lies under the HTML element, moved
     // by the offset so that it stays with the cells.
     bool backgroundInHtmlElement = false;

@@ -34,6 +34,8 @@ struct HtmlCssExporter::BorderRepair {
     CssPage& page;
     const RowWalk& walk;
     html::HtmlRowOutput& out;
+    // The band's state: the boxes of the row above and the segments the repair adds.
+    LayeredRowState& layered;
     const std::vector<html::HtmlCellBox>& above;
     html::FormatColors colors;
     // Entries to write first, in the order noted.
@@ -46,10 +48,12 @@ struct HtmlCssExporter::BorderRepair {
 };
 
 void HtmlCssExporter::repairRowBorders(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out,
-                                       const std::vector<html::HtmlCellBox>& above)
+                                       LayeredRowState& layered)
 {
     if (out.specialCells.empty()) return;
-    BorderRepair repair{page, walk, out, above, html::FormatColors(*document_, state_.webView.blackAndWhite), {}};
+    BorderRepair repair{
+        page, walk, out, layered, layered.rowBoxesAbove, html::FormatColors(*document_, state_.webView.blackAndWhite),
+        {}};
     for (const html::HtmlSpecialCell& special : out.specialCells) {
         const auto index = static_cast<size_t>(special.entry);
         if (index >= out.entries.size()) continue;
@@ -130,7 +134,7 @@ void HtmlCssExporter::addRepairSegment(BorderRepair& repair, const core::Rect& r
                                        const core::Color& color, bool horizontal)
 {
     html::HtmlLineSegment s{r.left, r.top, r.right, r.bottom, line, color, horizontal, true};
-    (horizontal ? repair.page.horizontalSegments : repair.page.verticalSegments).add(s);
+    (horizontal ? repair.layered.horizontalSegments : repair.layered.verticalSegments).add(s);
 }
 
 void HtmlCssExporter::repairTopBorder(BorderRepair& repair, size_t index, const html::HtmlCellBox& box)
@@ -239,7 +243,7 @@ void HtmlCssExporter::continueDoubleLines(BorderRepair& repair, size_t index)
             const int32_t right = cell.right < box.cellRect.right ? cell.right : box.contentRect.right;
             html::HtmlLineSegment s{content.left, y, right, y + widthOf(box.bottomBorder), box.bottomBorder, color,
                                     true, true};
-            repair.page.horizontalSegments.add(s);
+            repair.layered.horizontalSegments.add(s);
         }
     }
     const auto boxIndex = static_cast<size_t>(std::max(e.boxIndex, 0));
@@ -251,7 +255,7 @@ void HtmlCssExporter::continueDoubleLines(BorderRepair& repair, size_t index)
             const int32_t y = cell.top + repair.walk.verticalOffset;
             const int32_t height = cell.height() + (e.box.bottomBorder.type != 0 ? 1 : 0);
             html::HtmlLineSegment s{x, y, x + widthOf(left), y + height, left, color, false, true};
-            repair.page.verticalSegments.add(s);
+            repair.layered.verticalSegments.add(s);
         }
     }
 }

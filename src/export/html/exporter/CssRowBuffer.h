@@ -4,9 +4,10 @@
 // range by range on worker threads, each range into a buffer of its own, and the buffers' texts
 // go to the output in row order; the calling thread writes its rows through one buffer too.
 //
-// A worker's buffer does not ask the layouter for more than the rows' heights and reads no
-// pictures: a cell that needs either leaves the rest of the range to the calling thread
-// (leaveToCallingThread), which writes it in its place.
+// A table row worker's buffer does not ask the layouter for more than the rows' heights; a
+// printed-page worker's buffer asks a copy of the layouter and fonts of its own. Neither reads
+// pictures: a cell that needs what its buffer cannot ask leaves the rest of the range to the
+// calling thread (leaveToCallingThread), which writes it in its place.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,9 +17,15 @@
 #include "export/html/writer/HtmlWriterBase.h"
 #include "model/area/CellSpanMap.h"
 #include "model/interface/ITabraDocument.h"
+#include "model/interface/ITabraLayouter.h"
 #include "model/sheet/RowStorage.h"
 
 namespace tabra {
+
+struct LayeredRowState;
+namespace html {
+class FormatFontCache;
+}
 
 struct CssRowBuffer {
     explicit CssRowBuffer(bool compactOutput, bool onWorker = false) : compact(compactOutput), worker(onWorker) {}
@@ -31,7 +38,8 @@ struct CssRowBuffer {
     void writeRowEnd(bool divForm) { text += HtmlWriterBase::rowEnd(divForm, compact); }
 
     // True on a worker, whose range the calling thread then goes on with from the row being
-    // written: the caller skips what it would have asked and the worker's row is dropped.
+    // written (a printed page it writes whole): the caller skips what it would have asked and
+    // the worker's row is dropped.
     bool leaveToCallingThread() noexcept
     {
         if (worker) leftToCallingThread = true;
@@ -49,6 +57,11 @@ struct CssRowBuffer {
     }
 
     std::u16string text;
+    // What the rows ask and carry: the layouter, the fonts of the formats and, in the layered
+    // layouts, the state of the band being written.
+    ITabraLayouter* layouter = nullptr;
+    html::FormatFontCache* fonts = nullptr;
+    LayeredRowState* layered = nullptr;
     bool compact = false;
     bool worker = false;
     bool leftToCallingThread = false;

@@ -320,9 +320,11 @@ void HtmlCssExporter::layoutEntryBox(RowPass& pass, const CellPlace& place, html
 
     html::CellBoxInput box;
     box.area = place.clipped;
-    box.cellRect = areaRectInRowView(*layouter_, pass.page.columnViews, pass.rowSet.get(), pass.rowView, place.clipped);
+    ITabraLayouter& layouter = *pass.buffer.layouter;
+    box.cellRect =
+        areaRectInRowView(layouter, pass.buffer.layered->columnViews, pass.rowSet.get(), pass.rowView, place.clipped);
     const html::TextPaddings paddings =
-        html::cellTextPaddings(*pass.page.fonts, entry.format, walk.row,
+        html::cellTextPaddings(*pass.buffer.fonts, entry.format, walk.row,
                                html::enlargementFactor(pass.page.context.interfaceVariant, noFontScaling_));
     box.paddingLeft = paddings.left;
     box.paddingRight = paddings.right;
@@ -342,10 +344,10 @@ void HtmlCssExporter::layoutEntryBox(RowPass& pass, const CellPlace& place, html
     box.multiLine = entry.text.find(u'\n') != std::u16string::npos;
     box.textColor = pass.colors.textColor(&entry.format, kStyleBorder);
     if (!entry.text.empty()) {
-        if (IMeasureContext* measure = layouter_->getMeasureContext()) {
+        if (IMeasureContext* measure = layouter.getMeasureContext()) {
             const uint32_t placement = entry.format.propertyOr(kPropTextPlacement, 0);
             const core::Rect measured =
-                measure->layoutText(entry.text, {0, 0, 0, 0}, pass.page.fonts->font(entry.format),
+                measure->layoutText(entry.text, {0, 0, 0, 0}, pass.buffer.fonts->font(entry.format),
                                     static_cast<int32_t>(box.horizontalAlignment), 0, placement != kWrapPlacement, 0);
             box.text = html::MeasuredText{measured.width(), measured.height()};
         }
@@ -372,7 +374,8 @@ void HtmlCssExporter::addApartLineSegments(RowPass& pass, const CellPlace& place
     const auto segment = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2, const core::Y4Border& line,
                              bool horizontal) {
         html::HtmlLineSegment s{x1, y1, x2, y2, line, apart, horizontal, false};
-        (horizontal ? pass.page.horizontalSegments : pass.page.verticalSegments).add(s);
+        LayeredRowState& layered = *pass.buffer.layered;
+        (horizontal ? layered.horizontalSegments : layered.verticalSegments).add(s);
     };
     const auto lw = [](const core::Y4Border& b) { return core::boundedLineWidth(b.width); };
     const CellSpan* span = place.span;
@@ -433,7 +436,7 @@ void HtmlCssExporter::placeEntryRects(RowPass& pass, const CellPlace& place, htm
     const bool layered = pass.layered;
     // Height and rectangles, the layered ones relative to the band's origin.
     if (entry.hasPicture)
-        entry.rowHeight = layered ? entry.box.contentRect.height() : layouter_->rowHeightDevice(walk.row);
+        entry.rowHeight = layered ? entry.box.contentRect.height() : pass.buffer.layouter->rowHeightDevice(walk.row);
     else
         entry.rowHeight = walk.rowHeight;
     const auto shifted = [&](core::Rect r) {
@@ -455,8 +458,8 @@ void HtmlCssExporter::placeEntryRects(RowPass& pass, const CellPlace& place, htm
                 page.context.clientKind);
         } else if (!pass.buffer.leaveToCallingThread()) {
             const core::Rect& area = place.clipped;
-            entry.extraStyle += html::backgroundPositionOfCell(*layouter_, place.span ? &area : nullptr, walk.row,
-                                                               place.column);
+            entry.extraStyle += html::backgroundPositionOfCell(*pass.buffer.layouter, place.span ? &area : nullptr,
+                                                               walk.row, place.column);
         }
     }
     // Wrapped text taller than a row of fixed height is clipped in a frame.

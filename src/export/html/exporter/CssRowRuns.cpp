@@ -53,7 +53,7 @@ void HtmlCssExporter::writeRowRun(CssPage& page, int32_t first, int32_t end, con
     // then only read; so are the heights of the run's rows measured here, the one thing the
     // workers ask of the layouter.
     writeHere(first, first + kRowsPerRange);
-    for (int32_t row = first + kRowsPerRange; row < end; ++row) rowHeightOf(row);
+    for (int32_t row = first + kRowsPerRange; row < end; ++row) rowHeightOf(*layouter_, row);
 
     // The ranges in flight, oldest first; they outlive the workers.
     std::deque<WorkerRange> ranges;
@@ -64,6 +64,7 @@ void HtmlCssExporter::writeRowRun(CssPage& page, int32_t first, int32_t end, con
             ranges.push_back({next, std::min(next + kRowsPerRange, end), 0});
             workers.start([this, &writeRow, &range = ranges.back()](const OrderedWorkers::PieceOut& out) {
                 CssRowBuffer buffer(compactOutput_, true);
+                buffer.layouter = layouter_.get();
                 range.leftFrom = range.end;
                 for (int32_t row = range.first; row < range.end; ++row) {
                     const size_t rowStart = buffer.text.size();

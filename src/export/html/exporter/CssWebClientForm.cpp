@@ -237,7 +237,7 @@ void HtmlCssExporter::buildNameIndicators(CssPage& page, WebClientFrame& frame)
                                     frame.columnGroupBand + frame.columnHeaderHeight + bandHeight,
                                     bandWidth + frame.rowHeaderWidth + (frame.rightEnd - frame.columnsLeft), segmentOrigin};
         const std::vector<std::u16string> labels =
-            html::rowAreaIndicators(page.context, *document_, *layouter_, band, page.horizontalSegments);
+            html::rowAreaIndicators(page.context, *document_, *layouter_, band, page.layered.horizontalSegments);
         page.nameIndicators.insert(page.nameIndicators.end(), labels.begin(), labels.end());
         frame.nameIndicatorWidth = bandWidth;
     }
@@ -248,7 +248,7 @@ void HtmlCssExporter::buildNameIndicators(CssPage& page, WebClientFrame& frame)
                                     frame.rowGroupBand + frame.rowHeaderWidth + bandWidth, frame.columnGroupBand,
                                     bandHeight + frame.columnHeaderHeight + (frame.rowsBottom - frame.rowsTop), segmentOrigin};
         const std::vector<std::u16string> labels = html::columnAreaIndicators(
-            page.context, *document_, *layouter_, headerSet.get(), band, page.verticalSegments);
+            page.context, *document_, *layouter_, headerSet.get(), band, page.layered.verticalSegments);
         page.nameIndicators.insert(page.nameIndicators.end(), labels.begin(), labels.end());
         frame.nameIndicatorHeight = bandHeight;
     }
@@ -334,8 +334,8 @@ void HtmlCssExporter::writeWebClientPageEnd(CssPage& page)
     placement.styleUnit = core::MulDiv(6, page.context.horizontalResolution * page.context.effectiveZoomPercent, 28800);
     bool fromStyle = false;
     placement.background = colorText(colorToRgb(defaultFormatColor(kPropBackColor, kStyleBackground, fromStyle)));
-    writeText(html::lineSegmentsHtml(page.context, page.horizontalSegments, placement));
-    writeText(html::lineSegmentsHtml(page.context, page.verticalSegments, placement));
+    writeText(html::lineSegmentsHtml(page.context, page.layered.horizontalSegments, placement));
+    writeText(html::lineSegmentsHtml(page.context, page.layered.verticalSegments, placement));
     const core::Rect cells{std::max(outputArea_.left, 0), outputArea_.top,
                            outputArea_.right == -1 ? page.columnCount : outputArea_.right, outputArea_.bottom};
     writeDrawingLayers(page, cells, page.webOrigin, {page.horizontalOffset, page.verticalOffset}, false, 0);

@@ -53,7 +53,7 @@ void HtmlCssExporter::closeGridRun(CssPage& page, int32_t height)
         layouter_->columnRangeExtentInView(run.set.get(), last, last, &left, &right);
         const int32_t x = right - 1;
         const int32_t y = run.top + page.verticalOffset;
-        page.verticalSegments.append(guideLine(x, y, x + 1, y + height, false));
+        page.layered.verticalSegments.append(guideLine(x, y, x + 1, y + height, false));
     }
     run = {};
 }
@@ -68,7 +68,7 @@ void HtmlCssExporter::addRowPageBreakLine(CssPage& page, int32_t row)
     int32_t top = 0, bottom = 0;
     layouter_->rowRangeExtentInView(row, row, &top, &bottom);
     const int32_t y = bottom + page.verticalOffset;
-    page.horizontalSegments.append(guideLine(0, y, pageBreakLineEnd(page), y + 1, true));
+    page.layered.horizontalSegments.append(guideLine(0, y, pageBreakLineEnd(page), y + 1, true));
 }
 
 int32_t HtmlCssExporter::pageBreakLineEnd(const CssPage& page) const
@@ -95,7 +95,7 @@ void HtmlCssExporter::closeGridEdges(CssPage& page, const BandPage& band)
     int32_t top = 0, bottom = 0;
     layouter_->rowRangeExtentInView(std::min(band.endRow, usedRows), std::min(band.endRow, usedRows), &top, &bottom);
     const int32_t y = top + page.verticalOffset;
-    page.horizontalSegments.append(guideLine(page.webOrigin.x, y, page.webOrigin.x + kOpenLength, y + 1, true));
+    page.layered.horizontalSegments.append(guideLine(page.webOrigin.x, y, page.webOrigin.x + kOpenLength, y + 1, true));
 }
 
 void HtmlCssExporter::addPageBreakLines(CssPage& page, const BandPage& band)

@@ -178,7 +178,7 @@ void Html5Exporter::writeHtml5Row(CssPage& page, CssRowBuffer& buffer, const Sec
 {
     if (rows.skipRowsWithoutHeight && rowStyleHasNoHeight(row)) return;
     openRowElement(page, buffer, row, 0, 0);
-    const int32_t rowHeight = rowHeightOf(row);
+    const int32_t rowHeight = rowHeightOf(*buffer.layouter, row);
     RowWalk walk;
     walk.row = row;
     walk.firstColumn = rows.sectionFirst;

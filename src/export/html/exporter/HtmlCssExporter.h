@@ -30,6 +30,7 @@ class ColumnSet;
 class DrawingItem;
 struct CssPage;
 struct CssRowBuffer;
+struct LayeredRowState;
 namespace html {
 struct ExportArea;
 struct GroupingLook;
@@ -128,7 +129,7 @@ protected:
     // by the line end.
     void writeFillerCell(const CssPage& page, CssRowBuffer& buffer, int32_t rowHeight, bool hasContent,
                          std::u16string_view lineEnd);
-    int32_t rowHeightOf(int32_t row);
+    int32_t rowHeightOf(ITabraLayouter& layouter, int32_t row);
 
     // Writes the table layout's rows first to end - 1, each through writeRow, to the output: those
     // of a tall table range by range on the layout worker threads, each range into a buffer of its
@@ -194,7 +195,8 @@ private:
     bool cellTextFits(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry,
                       std::u16string_view source);
     int32_t writeAreaFrameOpening(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry);
-    void fillTextSpanGeometry(CssPage& page, const html::HtmlCellEntry& entry, html::TextSpanInput& input);
+    void fillTextSpanGeometry(CssPage& page, CssRowBuffer& buffer, const html::HtmlCellEntry& entry,
+                              html::TextSpanInput& input);
 
     // The steps of preparing a page: the picture files and pattern tiles, the bands, the cell
     // styles, and the web-client form's comment styles.
@@ -221,13 +223,12 @@ private:
     void addLayeredTextStyle(RowPass& pass, html::HtmlCellEntry& entry);
     void placeEntryRects(RowPass& pass, const CellPlace& place, html::HtmlCellEntry& entry);
 
-    // The border repair of a layered row (CssRowBorderRepair), given the boxes of the row written
-    // above it in the band: texts clipped at their neighbours, borders a background would hide
+    // The border repair of a layered row (CssRowBorderRepair), given the band's state with the
+    // boxes of the row written above it: texts clipped at their neighbours, borders a background would hide
     // moved into the cell's style or into segments, double lines continued, and the entries
     // whose text runs under empty neighbours moved to the front.
     struct BorderRepair;
-    void repairRowBorders(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out,
-                          const std::vector<html::HtmlCellBox>& above);
+    void repairRowBorders(CssPage& page, const RowWalk& walk, html::HtmlRowOutput& out, LayeredRowState& layered);
     void clipOverflowingText(BorderRepair& repair, size_t index, bool rotated);
     void repairUnderBackground(BorderRepair& repair, size_t index);
     void repairTopBorder(BorderRepair& repair, size_t index, const html::HtmlCellBox& box);
@@ -261,16 +262,29 @@ private:
     };
     void writeBandRow(CssPage& page, CssRowBuffer& buffer, const BandPage& band, int32_t row, int32_t sectionFirst,
                       int32_t sectionEnd);
-    // The steps of the band walk: a column band of a row band, one copy of its page, the sheet
-    // restarted at a new section (false once a pending page break is written), and a section's
-    // opening with its columns (its end column; sectionFirst takes its first).
-    struct BandWalk;
+    // The steps of the band walk: the bands of each copy, a column band of a row band, one copy
+    // of its page, the sheet restarted at a new section (false once a pending page break is
+    // written), and a section's opening with its columns (its end column; sectionFirst takes its
+    // first).
+    class PrintedPages;
+    // The walk over the bands' pages: the copies, whether anything is written yet, the printed
+    // page count, and the printed pages' queue in the page layout.
+    struct BandWalk {
+        int32_t firstSectionRow = 0;
+        int32_t outer = 0;
+        int32_t outerCopies = 1;
+        int32_t innerCopies = 1;
+        bool anyWritten = false;
+        int32_t pageNumber = 0;
+        PrintedPages* printed = nullptr;
+    };
     struct BandSheet {
         BandPage band;
         int32_t columnBand = 0;
         int32_t columnStart = 0;
         int32_t bandWidth = 0;
     };
+    void walkBands(CssPage& page, BandWalk& walk);
     void writeColumnBand(CssPage& page, BandWalk& walk, const BandPage& rows, int32_t columnBand);
     void writeBandSheet(CssPage& page, BandWalk& walk, const BandSheet& sheet, int32_t inner);
     bool restartSheet(CssPage& page, const BandSheet& sheet, bool pageBreak);
@@ -278,7 +292,33 @@ private:
     // The table layout's COL elements of a section (a width of 0 is the filler's), and what
     // closes the column group.
     void writeColumnList(const std::vector<int32_t>& widths, bool hasColumns);
-    void writeLayeredPageExtras(CssPage& page, core::Point origin, int32_t firstRow, int32_t endRow);
+    // The markup of the segments the rows written through the buffer collected, which it forgets.
+    std::u16string layeredPageSegments(CssPage& page, CssRowBuffer& buffer, core::Point origin, int32_t firstRow,
+                                       int32_t endRow);
+    // The printed pages (CssPrintedPages): a band sheet planned in the walk's order, its runs of
+    // rows of one column set with their columns and, for each copy, whether a page break goes
+    // before its rows; the rows written on the layout worker threads page by page, each into a
+    // buffer of its own, or here, and the pages written in order with their frames and drawings.
+    struct PrintedSection {
+        int32_t firstRow = 0;
+        int32_t endRow = 0;
+        int32_t sectionFirst = 0;
+        int32_t sectionEnd = 0;
+    };
+    struct PrintedPage {
+        BandSheet sheet;
+        std::vector<PrintedSection> sections;
+        std::vector<bool> breakBefore;
+    };
+    void writePrintedPages(CssPage& page, BandWalk& walk);
+    PrintedPage planPrintedPage(CssPage& page, BandWalk& walk, const BandSheet& sheet);
+    void queuePrintedPage(PrintedPages& pages, PrintedPage printed);
+    // The page's rows and segments through the buffer; false when a row is left to the calling thread.
+    bool writePrintedRows(CssPage& page, CssRowBuffer& buffer, const PrintedPage& printed);
+    // Every copy of the page, rows and all, here.
+    void writePrintedPageHere(CssPage& page, const PrintedPage& printed);
+    // The drawings over a printed page, after its rows.
+    void writePrintedDrawings(CssPage& page, const BandSheet& sheet);
     // The web-client form: the widened column count, the page size and its limit (false when
     // the page is too large), the HTML element and the closing furniture.
     bool prepareWebClientPage(CssPage& page);

@@ -1,8 +1,9 @@
-// The printed pages of a tall sheet, whose row heights and spans the CSS writer works out on the
-// layout threads, are the pages one thread writes, byte for byte: dashed borders drawn apart as
-// line segments, cells on backgrounds under the borders of the rows above, double lines, texts
-// clipped at their neighbours, turned texts, wrapped texts in rows of fixed height, merged areas
-// across page breaks and rows in a second column set among them.
+// The printed pages of a tall sheet, whose row heights, spans and pages the CSS writer works out
+// on the layout threads, are the pages one thread writes, byte for byte: dashed borders drawn
+// apart as line segments, cells on backgrounds under the borders of the rows above, double lines,
+// texts clipped at their neighbours, turned texts, wrapped texts in rows of fixed height, merged
+// areas across page breaks and rows in a second column set among them; and so are the copies of
+// the pages, page by page or collated, with cell pictures and a picture drawing among them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,10 @@
 #include "../../xls/TallSheet.h"
 #include "CssPageFixture.h"
 #include "model/format/CellFormatProperties.h"
+#include "model/interface/IDocumentOperations.h"
+#include "model/settings/PrintSettingIndex.h"
+#include "support/DocumentContent.h"
+#include "support/PilPicture.h"
 #include "support/ThreadSettingScope.h"
 
 namespace tabra {
@@ -76,6 +81,29 @@ TEST_F(PrintedPagesOnWorkersTest, WorkersWriteThePagesOfOneThread)
     ASSERT_NE(oneThread.find("rotate"), std::string::npos);
     EXPECT_TRUE(printedPages(3) == oneThread);
     EXPECT_TRUE(printedPages(8) == oneThread);
+}
+
+// Pages whose cells show pictures are written on the calling thread, in their place among the
+// pages the workers write; a page's copies repeat its text.
+TEST_F(PrintedPagesOnWorkersTest, CopiesAndPicturesAreThePagesOfOneThread)
+{
+    makeSheet();
+    const std::vector<uint8_t> red = test::pilPictureBytes(test::kRedPicture, "PNG");
+    for (const int32_t row : {2500, 7000}) setPictureCell(*document, row, red);
+    test::addPictureDrawing(*document, test::pilPictureBytes(test::kBluePicture, "BMP"), 2, 4000, 3, 4003);
+    struct Case {
+        const char* name;
+        int32_t copies;
+        bool collate;
+    };
+    for (const Case& c : {Case{"copies page by page", 2, false}, Case{"collated copies", 2, true}}) {
+        SCOPED_TRACE(c.name);
+        document->setPrintSetting(kPrintCopies, core::Value(core::Numeric(c.copies)));
+        core::query<IDocumentOperations>(document.get())->setCollate(c.collate);
+        const std::string oneThread = printedPages(1);
+        ASSERT_NE(oneThread.find("<IMG"), std::string::npos);
+        EXPECT_TRUE(printedPages(3) == oneThread);
+    }
 }
 
 }  // namespace
