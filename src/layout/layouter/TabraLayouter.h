@@ -267,6 +267,8 @@ private:
     // The view.
     int32_t visibleFrozenHeight();
     void rowExtentInView(int32_t row, int32_t& top, int32_t& bottom);
+    // What documentToViewY adds to a document position.
+    int64_t documentToViewShiftY();
     void clearScrolledRowTops();
 
     // Row content.

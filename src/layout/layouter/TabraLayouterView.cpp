@@ -202,12 +202,14 @@ int32_t TabraLayouter::viewToDocumentY(int32_t y)
     return heldInt32(int64_t{y} - origin - getFrozenHeight() + getFrozenScrollY() + getScrollY());
 }
 
-int32_t TabraLayouter::documentToViewY(int32_t y)
+int64_t TabraLayouter::documentToViewShiftY()
 {
     const int64_t origin = getDataAreaOrigin().y;
-    if (viewModeBits_ & kVerticalFrozenPane) return heldInt32(int64_t{y} + origin - getFrozenScrollY());
-    return heldInt32(int64_t{y} + origin - getScrollY() - getFrozenScrollY() + getFrozenHeight());
+    if (viewModeBits_ & kVerticalFrozenPane) return origin - getFrozenScrollY();
+    return origin - getScrollY() - getFrozenScrollY() + getFrozenHeight();
 }
+
+int32_t TabraLayouter::documentToViewY(int32_t y) { return heldInt32(int64_t{y} + documentToViewShiftY()); }
 
 core::Point TabraLayouter::viewToDocumentPoint(core::Point point) { return {viewToDocumentX(point.x), viewToDocumentY(point.y)}; }
 core::Point TabraLayouter::documentToViewPoint(core::Point point) { return {documentToViewX(point.x), documentToViewY(point.y)}; }
@@ -260,8 +262,9 @@ void TabraLayouter::rowExtentInView(int32_t row, int32_t& top, int32_t& bottom)
         int64_t t = 0;
         int64_t b = 0;
         rowExtent(row, t, b);
-        top = documentToViewY(heldInt32(t));
-        bottom = documentToViewY(heldInt32(b));
+        const int64_t shift = documentToViewShiftY();
+        top = heldInt32(heldInt32(t) + shift);
+        bottom = heldInt32(heldInt32(b) + shift);
         return;
     }
     const int32_t start = std::max(frozenPane ? frozenScroll_.row : scroll_.row, 0);
@@ -288,7 +291,8 @@ void TabraLayouter::rowRangeExtentInView(int32_t first, int32_t last, int32_t* t
         *top = t;
     }
     if (bottom) {
-        rowExtentInView(last, t, b);
+        // A row's own extent is worked out once.
+        if (!top || last != first) rowExtentInView(last, t, b);
         *bottom = b;
     }
 }

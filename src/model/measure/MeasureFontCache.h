@@ -47,13 +47,16 @@ public:
     size_t size() const noexcept { return entries_.size(); }
 
 private:
-    // core::Font::hash plus the size word, in 32 bits: the size word is a measuring hint that
-    // font equality leaves out.
+    // A hash of the kind, the present attributes, the height, weight and italic where present and
+    // the size word (a measuring hint that font equality leaves out): fonts that are one entry
+    // hash alike, and the few fonts of a document hash apart without hashing the face name.
     struct Hash {
         size_t operator()(const core::Font& font) const noexcept;
     };
+    // Font equality and the same size word; a font made as a copy of an entry's (every field
+    // alike) is one without comparing attribute by attribute.
     struct Equal {
-        bool operator()(const core::Font& a, const core::Font& b) const noexcept { return a == b && a.size() == b.size(); }
+        bool operator()(const core::Font& a, const core::Font& b) const noexcept;
     };
 
     std::unordered_map<core::Font, RefPtr<MeasureFontEntry>, Hash, Equal> entries_;

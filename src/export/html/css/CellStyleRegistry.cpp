@@ -40,12 +40,6 @@ bool lessByStyleName(const HtmlStyleEntry& a, const HtmlStyleEntry& b) noexcept
     return core::compare(ruleKey(a), ruleKey(b)) < 0;
 }
 
-bool lessNumberedName(const HtmlStyleClass& a, const HtmlStyleClass& b) noexcept
-{
-    if (a.kind != b.kind) return a.kind < b.kind;
-    return core::compare(a.name, b.name) < 0;
-}
-
 const HtmlStyleClass** CellStyleRegistry::positionSlot(int32_t row, int32_t column)
 {
     if (row < 0 || column < kRowDefaultCell) return nullptr;

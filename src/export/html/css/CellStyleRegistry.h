@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -44,9 +45,6 @@ std::u16string positionClassName(int32_t row, int32_t column);
 // The order in which rules are written: by the selector prefix from its fourth character on
 // (nothing for a prefix of three characters or less) followed by the class name.
 bool lessByStyleName(const HtmlStyleEntry& a, const HtmlStyleEntry& b) noexcept;
-
-// The order of the name index: by rule kind, then by class name.
-bool lessNumberedName(const HtmlStyleClass& a, const HtmlStyleClass& b) noexcept;
 
 class CellStyleRegistry {
 public:
@@ -98,10 +96,17 @@ private:
             return lessCellStyle(a, b.style);
         }
     };
-    struct ByNumberedName {
+    // The name index is asked once per written cell: by hash of the rule kind and class name.
+    struct ClassHash {
+        size_t operator()(const HtmlStyleClass& styleClass) const noexcept
+        {
+            return std::hash<std::u16string>{}(styleClass.name) ^ static_cast<size_t>(styleClass.kind);
+        }
+    };
+    struct SameClass {
         bool operator()(const HtmlStyleClass& a, const HtmlStyleClass& b) const noexcept
         {
-            return lessNumberedName(a, b);
+            return a.kind == b.kind && a.name == b.name;
         }
     };
 
@@ -143,7 +148,7 @@ private:
     // One slot per cell of a large sheet, so held by row in vectors rather than in a node map.
     std::vector<RowClasses> classesByRow_;
     std::map<const void*, HtmlStyleClass> commentClassByObject_;
-    std::map<HtmlStyleClass, HtmlCellStyle, ByNumberedName> cellStylesByName_;
+    std::unordered_map<HtmlStyleClass, HtmlCellStyle, ClassHash, SameClass> cellStylesByName_;
     int32_t commentStyleCounter_ = 0;
 };
 

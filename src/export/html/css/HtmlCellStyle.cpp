@@ -156,7 +156,7 @@ size_t hashCellStyle(const HtmlCellStyle& a) noexcept
 
 bool sameCellStyle(const HtmlCellStyle& a, const HtmlCellStyle& b) noexcept
 {
-    return a.mask == b.mask && compareAttributes(a, b) == 0 && a.selectorPrefix == b.selectorPrefix;
+    return a.mask == b.mask && a.selectorPrefix == b.selectorPrefix && compareAttributes(a, b) == 0;
 }
 
 bool lessCellStyle(const HtmlCellStyle& a, const HtmlCellStyle& b) noexcept

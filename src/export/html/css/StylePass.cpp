@@ -122,20 +122,30 @@ void StylePass::collectDefaultCell(int32_t row)
     registry_.findOrAddCellStyle(style, kRowDefaultCell, row);
 }
 
-core::Font StylePass::poolStyleFont(uint64_t index) const
+StylePass::PoolFont StylePass::makePoolFont(uint64_t index) const
 {
-    if (index < poolFonts_.size()) return poolFonts_[index];
-    core::Font font = document_.getFont(index);
-    makeAbsolute(document_, font);
-    return font;
+    PoolFont made;
+    made.font = document_.getFont(index);
+    makeAbsolute(document_, made.font);
+    if (layered()) {
+        const FontPixelHeight pixels = fontPixelHeight(made.font.logFont().height, enlargement(), options_.zoomPercent);
+        made.font.logFont().height = pixels.height;
+        made.size = pixels.size;
+    }
+    made.isDefault = made.font == core::Font();
+    return made;
 }
 
-void StylePass::sizeFont(Style& style) const
+const StylePass::PoolFont& StylePass::poolFont(uint64_t index, std::optional<PoolFont>& spare) const
 {
-    if (!layered()) return;
-    const FontPixelHeight pixels = fontPixelHeight(style.font.logFont().height, enlargement(), options_.zoomPercent);
-    style.font.logFont().height = pixels.height;
-    style.fontSize = pixels.size;
+    if (index < poolFonts_.size()) return poolFonts_[index];
+    return spare.emplace(makePoolFont(index));
+}
+
+void StylePass::PoolFont::applyTo(Style& style) const
+{
+    style.font = font;
+    if (size) style.fontSize = *size;
 }
 
 uint32_t StylePass::mirrored(uint32_t alignment) const noexcept
@@ -161,10 +171,8 @@ void StylePass::collectBase()
     registry_.findOrAddCellStyle(base_, kRowItself, kRowItself);
     // The fonts a format can name.
     const size_t fontCount = document_.getFonts().size();
-    for (uint32_t index = 0; index < fontCount && CellFormat::fitsProperty(kPropFont, index); ++index) {
-        poolFonts_.push_back(document_.getFont(index));
-        makeAbsolute(document_, poolFonts_.back());
-    }
+    for (uint32_t index = 0; index < fontCount && CellFormat::fitsProperty(kPropFont, index); ++index)
+        poolFonts_.push_back(makePoolFont(index));
 }
 
 void StylePass::collectRow(int32_t row)
@@ -177,8 +185,8 @@ void StylePass::collectRow(int32_t row)
     const FormatColors colors(document_, options_.blackAndWhite);
     // A font index is an unsigned pool index: read as stored, not sign-extended.
     if (format && format->hasProperty(kPropFont)) {
-        style.font = poolStyleFont(format->storedValue(kPropFont));
-        sizeFont(style);
+        std::optional<PoolFont> spare;
+        poolFont(format->storedValue(kPropFont), spare).applyTo(style);
         style.set(Style::kFont);
     }
     if (format && format->hasProperty(kPropTextColor)) {
@@ -288,13 +296,16 @@ struct StylePass::CellDraft {
     bool anySet = false;
 
     // Whether the cell states an attribute itself: its row has no class, the class leaves the
-    // attribute open, or the cell's own format gives another value.
-    bool needsValue(Style::Attribute bit, bool equal, const CellFormat* defining) const
+    // attribute open, or the cell's own format gives another value. equal (whether the value is
+    // the class's) is asked only when it decides.
+    template <class Equal>
+    bool needsValue(Style::Attribute bit, Equal&& equal, const CellFormat* defining) const
     {
-        return rowClass.prefix.empty() || !rowClass.style.has(bit) || (!equal && defining == own);
+        return rowClass.prefix.empty() || !rowClass.style.has(bit) || (defining == own && !equal());
     }
     // Sets the attribute the defining format gives, or clears what the row's class already says.
-    void decide(Style::Attribute bit, bool equal, const CellFormat* defining)
+    template <class Equal>
+    void decide(Style::Attribute bit, Equal&& equal, const CellFormat* defining)
     {
         if (needsValue(bit, equal, defining)) {
             style.set(bit);
@@ -332,10 +343,12 @@ bool StylePass::draftFont(CellDraft& draft) const
     const CellFormat* defining = definingFormat(draft.own, draft.column, kPropFont);
     if (!defining) return false;
     Style& style = draft.style;
-    style.font = poolStyleFont(defining->storedValue(kPropFont));
-    sizeFont(style);
-    const bool equal = style.font == draft.rowClass.style.font;
-    if (draft.needsValue(Style::kFont, equal, defining) && !(style.font == core::Font())) {
+    std::optional<PoolFont> spare;
+    const PoolFont& font = poolFont(defining->storedValue(kPropFont), spare);
+    font.applyTo(style);
+    if (draft.needsValue(
+            Style::kFont, [&] { return style.font == draft.rowClass.style.font; }, defining) &&
+        !font.isDefault) {
         style.set(Style::kFont);
         draft.anySet = true;
         return true;
@@ -362,11 +375,13 @@ void StylePass::draftColors(CellDraft& draft) const
         draft.anySet = true;
     } else if (const CellFormat* defining = definingFormat(own, draft.column, kPropTextColor)) {
         style.textColor = draft.colors.textColor(defining, core::kStyleColorText);
-        draft.decide(Style::kTextColor, style.textColor == rowStyle.textColor, defining);
+        draft.decide(
+            Style::kTextColor, [&] { return style.textColor == rowStyle.textColor; }, defining);
     }
     if (const CellFormat* defining = definingFormat(own, draft.column, kPropBackColor)) {
         style.backColor = draft.colors.backColor(defining, core::kStyleColorBack);
-        draft.decide(Style::kBackColor, style.backColor == rowStyle.backColor, defining);
+        draft.decide(
+            Style::kBackColor, [&] { return style.backColor == rowStyle.backColor; }, defining);
     }
 }
 
@@ -378,8 +393,9 @@ void StylePass::draftAlignment(CellDraft& draft)
         style.horizontalAlignment = value == kAlignAutomatic
                                         ? automaticAlignment(draft.content, draft.own, draft.column, draft.rowClass)
                                         : mirrored(value);
-        draft.decide(Style::kHorizontalAlignment, style.horizontalAlignment == draft.rowClass.style.horizontalAlignment,
-                     defining);
+        draft.decide(
+            Style::kHorizontalAlignment,
+            [&] { return style.horizontalAlignment == draft.rowClass.style.horizontalAlignment; }, defining);
     } else {
         style.horizontalAlignment = automaticAlignment(draft.content, draft.own, draft.column, draft.rowClass);
         style.set(Style::kHorizontalAlignment);
@@ -422,7 +438,8 @@ void StylePass::draftPlacement(CellDraft& draft) const
     if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropTextPlacement)) {
         style.textPlacement = static_cast<int32_t>(defining->storedValue(kPropTextPlacement));
         style.isCut = style.textPlacement == int32_t(kCutPlacement);
-        draft.decide(Style::kTextPlacement, style.textPlacement == draft.rowClass.style.textPlacement, defining);
+        draft.decide(
+            Style::kTextPlacement, [&] { return style.textPlacement == draft.rowClass.style.textPlacement; }, defining);
     }
 }
 
@@ -432,7 +449,8 @@ void StylePass::draftIndent(CellDraft& draft, int32_t row, int32_t orientation)
     if (!own || !(own->hasProperty(kPropIndent) || own->hasProperty(kPropAutoIndent))) return;
     Style& style = draft.style;
     style.paddingLeft = indentPadding(*own, row);
-    if (draft.needsValue(Style::kPaddingLeft, style.paddingLeft == draft.rowClass.style.paddingLeft, own) &&
+    if (draft.needsValue(
+            Style::kPaddingLeft, [&] { return style.paddingLeft == draft.rowClass.style.paddingLeft; }, own) &&
         (layered() || orientation == 0)) {
         style.set(Style::kPaddingLeft);
         draft.anySet = true;
@@ -453,7 +471,8 @@ bool StylePass::draftBorders(CellDraft& draft) const
         }
         definesBorders = true;
         core::Y4Border line = lineBorder(document_.getLine(static_cast<int32_t>(defining->storedValue(side.property))));
-        const bool override = draft.needsValue(side.bit, line == draft.rowClass.style.*side.line, defining);
+        const bool override = draft.needsValue(
+            side.bit, [&] { return line == draft.rowClass.style.*side.line; }, defining);
         if (override && (line.type != 0 || !options_.showGridLines)) {
             if (isLineDrawnApart(line)) line.type = static_cast<uint32_t>(-1);
             style.*side.line = line;
@@ -468,7 +487,8 @@ bool StylePass::draftBorders(CellDraft& draft) const
     if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropBorderColor)) {
         definesBorders = true;
         style.borderColor = draft.colors.borderColor(defining, core::kStyleColorText);
-        draft.decide(Style::kBorderColor, style.borderColor == draft.rowClass.style.borderColor, defining);
+        draft.decide(
+            Style::kBorderColor, [&] { return style.borderColor == draft.rowClass.style.borderColor; }, defining);
     }
     return definesBorders;
 }
@@ -479,11 +499,13 @@ void StylePass::draftPattern(CellDraft& draft) const
     const Style& rowStyle = draft.rowClass.style;
     if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropPattern)) {
         style.pattern = static_cast<int32_t>(defining->storedValue(kPropPattern));
-        draft.decide(Style::kPattern, style.pattern == rowStyle.pattern, defining);
+        draft.decide(
+            Style::kPattern, [&] { return style.pattern == rowStyle.pattern; }, defining);
     }
     if (const CellFormat* defining = definingFormat(draft.own, draft.column, kPropPatternColor)) {
         style.patternColor = draft.colors.patternColor(defining);
-        draft.decide(Style::kPatternColor, style.patternColor == rowStyle.patternColor, defining);
+        draft.decide(
+            Style::kPatternColor, [&] { return style.patternColor == rowStyle.patternColor; }, defining);
     }
 }
 
@@ -491,8 +513,11 @@ void StylePass::collectCell(int32_t row, int32_t column, const RowClass& rowClas
 {
     int32_t ownerColumn = column;
     int32_t ownerRow = row;
-    if (draftCell(row, column, rowClass, rowFormat, cellStyle_, ownerRow, ownerColumn))
-        registry_.findOrAddCellStyle(cellStyle_, ownerColumn, ownerRow);
+    if (!draftCell(row, column, rowClass, rowFormat, cellStyle_, ownerRow, ownerColumn)) return;
+    RecentLooks<const HtmlStyleEntry*>& recent = recentLooksOf(recentLooksOfColumn_, column);
+    if (const auto entry = recent.take([&](const HtmlStyleEntry* e) { return sameCellStyle(cellStyle_, e->style); }))
+        registry_.placeCellStyle(**entry, ownerColumn, ownerRow);
+    else recent.add(&registry_.findOrAddCellStyle(cellStyle_, ownerColumn, ownerRow));
 }
 
 bool StylePass::draftCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat,

@@ -5,6 +5,7 @@
 // (StylePassRanges.cpp): the classes are named as one pass names them.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "export/html/css/CellSpans.h"
 #include "export/html/css/CellStyleRegistry.h"
 #include "export/html/css/FormatFontCache.h"
+#include "export/html/css/RecentLooks.h"
 #include "model/area/CellSpanMap.h"
 
 namespace tabra {
@@ -66,6 +68,10 @@ private:
     // The looks of the cells of rows first to end - 1 (the table layout's; a worker may draft them).
     void draftRange(int32_t first, int32_t end, RangeLooks& out);
     void registerRange(const RangeLooks& looks);
+    // Layered layouts: whether the cell is drafted on the calling thread at its turn, its look
+    // depending on the classes registered before it (a missing cell) or on the font cache (an
+    // indented one).
+    bool draftedInOrder(int32_t row, int32_t column) const;
 
     // rowFormat: the row's own format, null without one.
     void collectCell(int32_t row, int32_t column, const RowClass& rowClass, const CellFormat* rowFormat);
@@ -97,9 +103,19 @@ private:
     // layout's indent.
     int32_t indentPadding(const CellFormat& format, int32_t row);
     double enlargement() const noexcept;
-    // The style font of a font of the document's pool, resolved once.
-    core::Font poolStyleFont(uint64_t index) const;
-    void sizeFont(HtmlCellStyle& style) const;
+    // A font of the document's pool as the styles take it: made absolute and, in the layered
+    // layouts, in pixels at the writer's zoom.
+    struct PoolFont {
+        core::Font font;
+        // The pixel size of the layered layouts.
+        std::optional<double> size;
+        // Whether it is the platform default font, which no cell states.
+        bool isDefault = false;
+        void applyTo(HtmlCellStyle& style) const;
+    };
+    PoolFont makePoolFont(uint64_t index) const;
+    // The fonts a format can name are made once; another index is made into spare.
+    const PoolFont& poolFont(uint64_t index, std::optional<PoolFont>& spare) const;
     const CellFormat* definingFormat(const CellFormat* own, const CellFormat* column, int property) const;
     uint32_t automaticAlignment(const ContentRecord* content, const CellFormat* own, const CellFormat* column,
                                 const RowClass& rowClass);
@@ -116,11 +132,22 @@ private:
     HtmlCellStyle base_;
     // The record collectCell builds each cell's style in.
     HtmlCellStyle cellStyle_;
+    // The entries of the looks collectCell last registered, by column.
+    std::vector<RecentLooks<const HtmlStyleEntry*>> recentLooksOfColumn_;
     std::map<int32_t, RowClass> rows_;
     std::set<int32_t> rowsRoundedUp_;
     // The style fonts of the pool's fonts, by index.
-    std::vector<core::Font> poolFonts_;
+    std::vector<PoolFont> poolFonts_;
 };
+
+// The recent looks of a column, made on first use.
+template <class Look>
+RecentLooks<Look>& recentLooksOf(std::vector<RecentLooks<Look>>& columns, int32_t column)
+{
+    const auto slot = static_cast<size_t>(column);
+    if (slot >= columns.size()) columns.resize(slot + 1);
+    return columns[slot];
+}
 
 // A text that reads as a negative number: a minus sign after leading blanks, and more than blanks
 // after it.

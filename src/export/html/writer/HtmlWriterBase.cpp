@@ -30,19 +30,25 @@ namespace tabra {
 
 namespace {
 
-// Whether the four units at text are all ASCII and none is a line feed: such units go into the
-// text as they are, one UTF-8 byte each.
-bool plainAsciiQuad(const char16_t* text) noexcept
+// Whether the 4 * words units at text are all ASCII and none is a line feed: such units go into
+// the text as they are, one UTF-8 byte each.
+template <size_t words>
+bool plainAscii(const char16_t* text) noexcept
 {
     constexpr uint64_t kHighBits = 0xFF80FF80FF80FF80u;
     constexpr uint64_t kLineFeeds = 0x000A000A000A000Au;
     constexpr uint64_t kOnes = 0x0001000100010001u;
     constexpr uint64_t kSigns = 0x8000800080008000u;
-    uint64_t units = 0;
-    std::memcpy(&units, text, sizeof units);
-    if ((units & kHighBits) != 0) return false;
-    const uint64_t feeds = units ^ kLineFeeds;
-    return ((feeds - kOnes) & ~feeds & kSigns) == 0;
+    uint64_t high = 0;
+    uint64_t feedSigns = 0;
+    for (size_t word = 0; word < words; ++word) {
+        uint64_t units = 0;
+        std::memcpy(&units, text + 4 * word, sizeof units);
+        high |= units & kHighBits;
+        const uint64_t feeds = units ^ kLineFeeds;
+        feedSigns |= (feeds - kOnes) & ~feeds;
+    }
+    return high == 0 && (feedSigns & kSigns) == 0;
 }
 
 constexpr const char* kEncoding = "UTF-8";
@@ -92,39 +98,36 @@ void HtmlWriterBase::appendToOutputText(bool final)
     std::u16string_view text = pending_;
     if (!final && !text.empty() && isHigh(text.back())) text.remove_suffix(1);
     std::u16string& out = outputPiece(text.size());
-    uint64_t bytes = outputTextBytes_;
+    // Every unit makes at least one byte; what else the others make is counted apart.
+    uint64_t extraBytes = 0;
     size_t runStart = 0;
     // Runs of units that stay as they are are copied whole.
     const auto endRun = [&](size_t at) { out.append(text.substr(runStart, at - runStart)); };
     for (size_t i = 0; i < text.size(); ++i) {
-        while (i + 4 <= text.size() && plainAsciiQuad(text.data() + i)) {
-            i += 4;
-            bytes += 4;
-        }
+        while (i + 16 <= text.size() && plainAscii<4>(text.data() + i)) i += 16;
+        while (i + 4 <= text.size() && plainAscii<1>(text.data() + i)) i += 4;
         if (i == text.size()) break;
         const char16_t c = text[i];
         if (c < 0x80) {
-            if (c != u'\n') {
-                ++bytes;
-                continue;
-            }
+            if (c != u'\n') continue;
             endRun(i);
             out += u"\r\n";
-            bytes += 2;
+            ++extraBytes;
             runStart = i + 1;
         } else if (isHigh(c) && i + 1 < text.size() && isLow(text[i + 1])) {
-            bytes += 4;
+            extraBytes += 2;
             ++i;
         } else if (isHigh(c) || isLow(c)) {
             endRun(i);
             out += static_cast<char16_t>(kReplacement);
-            bytes += 3;
+            extraBytes += 2;
             runStart = i + 1;
         } else {
-            bytes += c < 0x800 ? 2 : 3;
+            extraBytes += c < 0x800 ? 1 : 2;
         }
     }
     endRun(text.size());
+    const uint64_t bytes = outputTextBytes_ + text.size() + extraBytes;
     outputTextBytes_ = bytes;
     pending_.erase(0, text.size());
     if (final || bytes > outputTextLimit_) {

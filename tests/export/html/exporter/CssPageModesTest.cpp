@@ -354,8 +354,9 @@ TEST_F(CssPageModesTest, FragmentOffsetsAreTakenOnlyWithACallersStream)
 TEST_F(CssPageModesTest, ATextOutputHoldsWhatTheStreamsBytesReadBackAs)
 {
     makeCssFixture();
-    // A pair of surrogates, lone ones, and a text long enough to fall across the pieces of the output.
-    setCell(10, 0, u"pair \U0001F600 high \xD83D low \xDE00 end");
+    // Two- and three-byte characters, a pair of surrogates, lone ones, and a text long enough to
+    // fall across the pieces of the output.
+    setCell(10, 0, u"caf\u00E9 \u20AC pair \U0001F600 high \xD83D low \xDE00 end");
     std::u16string longText;
     for (int i = 0; i < 30000; ++i) longText += u"ab\U0001F600cd\n";
     setCell(11, 0, longText);

@@ -2,8 +2,9 @@
 // on the layout threads, are the pages one thread writes, byte for byte: dashed borders drawn
 // apart as line segments, cells on backgrounds under the borders of the rows above, double lines,
 // texts clipped at their neighbours, turned texts, wrapped texts in rows of fixed height, merged
-// areas across page breaks and rows in a second column set among them; and so are the copies of
-// the pages, page by page or collated, with cell pictures and a picture drawing among them.
+// areas across page breaks, indented cells, emptied and hidden rows, missing cells of a filled
+// column and rows in a second column set among them; and so are the copies of the pages, page by
+// page or collated, with cell pictures and a picture drawing among them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +50,22 @@ protected:
             fixed.setProperty(kPropHeight, 240);
             document->setRowFormat(row, fixed);
         }
+        // Cells the calling thread drafts at their turn among a range's: indented ones, those of
+        // rows emptied of their cells, and missing cells under a filled column's format.
+        for (const int32_t row : {255, 256, 257, 3333, 8000})
+            setCell(row, 5, u"indented", {{kPropIndent, static_cast<uint32_t>(row % 3 + 1)}});
+        for (const int32_t row : {767, 768, 2600, 7001}) {
+            for (int32_t column = 0; column < 10; ++column) document->removeCell(row, column);
+            CellFormat filled;
+            filled.setProperty(kPropBackColor, green);
+            document->setRowFormat(row, filled);
+        }
+        CellFormat columnFill;
+        columnFill.setProperty(kPropBackColor, color(220, 220, 250));
+        document->setColumnFormat(3, nullptr, columnFill);
+        CellFormat hidden;
+        hidden.setProperty(kPropHidden, 1);
+        for (const int32_t row : {1500, 1501, 5555}) document->setRowFormat(row, hidden);
         const core::ComPtr<ColumnSet> second = ColumnSet::create();
         second->setColumnCount(4);
         document->assignColumnSetToRows(second.get(), AreaRef(6000, 6100, nullptr));
