@@ -134,14 +134,15 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
         addRow(entry);
     }
     // Most rows are told by their texts and never need keys: the room stays untouched for them.
-    keys_ = std::make_unique_for_overwrite<uint32_t[]>(textRecords_.size());
+    keys_ = std::make_unique_for_overwrite<uint32_t[]>(textCount_);
 }
 
 RowTexts::~RowTexts() = default;
 
 void RowTexts::addRow(Row entry)
 {
-    entry.firstText = static_cast<uint32_t>(textRecords_.size());
+    entry.firstText = static_cast<uint32_t>(textCount_);
+    size_t count = 0;
     if (entry.cells) {
         const CellVector::Records& records = entry.cells->records();
         const int32_t end = std::max(entry.positions, entry.textColumns);
@@ -151,17 +152,33 @@ void RowTexts::addRow(Row entry)
                 entry.everyTextKeyed = false;
                 continue;
             }
-            if (textRecords_.size() >= UINT32_MAX || x >= UINT32_MAX)
-                throw std::length_error("too many text cells to compare");
-            textRecords_.push_back(static_cast<uint32_t>(x));
+            // Most rows hold texts in every cell: their text cells are a run of records, kept as
+            // where it starts.
+            if (count == 0) entry.textPlaces = static_cast<uint32_t>(x);
+            else if (entry.listed || x != entry.textPlaces + count) listTextPlace(entry, count, x);
+            ++count;
         }
     }
+    textCount_ += count;
+    if (textCount_ > UINT32_MAX) throw std::length_error("too many text cells to compare");
     rows_.push_back(entry);
+}
+
+void RowTexts::listTextPlace(Row& entry, size_t count, size_t place)
+{
+    if (!entry.listed) {
+        const uint32_t start = entry.textPlaces;
+        entry.textPlaces = static_cast<uint32_t>(textRecords_.size());
+        entry.listed = true;
+        for (uint32_t x = 0; x < count; ++x) textRecords_.push_back(start + x);
+    }
+    textRecords_.push_back(static_cast<uint32_t>(place));
 }
 
 const CellRecord& RowTexts::textCell(size_t i, size_t x) const noexcept
 {
-    return rows_[i].cells->records()[textRecords_[rows_[i].firstText + x]];
+    const Row& entry = rows_[i];
+    return entry.cells->records()[entry.listed ? textRecords_[entry.textPlaces + x] : entry.textPlaces + x];
 }
 
 bool RowTexts::equalOneByOne(size_t i, const RowTexts& other, size_t j) const

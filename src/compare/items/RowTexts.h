@@ -61,9 +61,12 @@ private:
         // places below positions.
         int32_t textColumns = 0;
         int32_t positions = 0;
-        // The row's text cells are firstText up to the next row's firstText, in textRecords_ and
-        // keys_.
+        // The row's text cells are firstText up to the next row's firstText, in keys_.
         uint32_t firstText = 0;
+        // Where the text cells lie among the row's records: where their run starts, or (listed)
+        // where their places start in textRecords_.
+        uint32_t textPlaces = 0;
+        bool listed = false;
         // Whether every text below positions lies below textColumns (each has a key).
         bool everyTextKeyed = true;
         // Whether the keys of the row's text cells, and keyMask, are found.
@@ -80,12 +83,15 @@ private:
 
     size_t textCountOf(size_t i) const noexcept
     {
-        return (i + 1 < rows_.size() ? rows_[i + 1].firstText : textRecords_.size()) - rows_[i].firstText;
+        return (i + 1 < rows_.size() ? rows_[i + 1].firstText : textCount_) - rows_[i].firstText;
     }
     // The x-th text cell of row i.
     const CellRecord& textCell(size_t i, size_t x) const noexcept;
-    // Reads the row's cells: where its text cells lie goes to textRecords_.
+    // Reads the row's cells: where its text cells lie.
     void addRow(Row entry);
+    // Lists the place among the row's records of its text cell number count (the row's places
+    // before it, a run until now, are listed first).
+    void listTextPlace(Row& entry, size_t count, size_t place);
     // The keys of row i's text cells, found when first asked for.
     const uint32_t* keysOf(size_t i) const;
     // The bits of a row's key mask a key stands for (keys of equal texts share them).
@@ -121,7 +127,9 @@ private:
     std::unordered_set<uint64_t> namedAreaStarts_;
     // The rows of those cells, in order.
     std::vector<int32_t> namedAreaStartRows_;
-    // By text cell, row by row: the place of its record among the row's records.
+    size_t textCount_ = 0;
+    // For the rows whose text cells are not one run of records: by text cell, the place of its
+    // record among the row's records.
     std::vector<uint32_t> textRecords_;
     // By text cell: the text's key, with kStartsNamedArea where a named area starts at the cell;
     // set for the rows whose keys are found.
