@@ -184,14 +184,29 @@ const CellRecord& RowTexts::textCell(size_t i, size_t x) const noexcept
 bool RowTexts::equalOneByOne(size_t i, const RowTexts& other, size_t j) const
 {
     const size_t count = textCountOf(i);
-    if (rows_[i].keysFound && other.rows_[j].keysFound) {
-        const uint32_t* keys = keysOf(i);
-        const uint32_t* otherKeys = other.keysOf(j);
-        for (size_t x = 0; x < count; ++x)
-            if (!mayBeEqual(keys[x], otherKeys[x])) return false;
+    bool keyed = rows_[i].keysFound && other.rows_[j].keysFound;
+    if (keyed && !keysAllowEqualFrom(0, i, other, j)) return false;
+    for (size_t x = 0; x < count; ++x) {
+        const CellRecord& cell = textCell(i, x);
+        const CellRecord& otherCell = other.textCell(j, x);
+        // A text in the full form is built anew for each comparison: the keys, found once for a
+        // row, tell most such texts apart.
+        if (!keyed && !(cell.properties.isInlineForm() && otherCell.properties.isInlineForm())) {
+            keyed = true;
+            if (!keysAllowEqualFrom(x, i, other, j)) return false;
+        }
+        if (!equalTexts(i, cell, other, j, otherCell)) return false;
     }
-    for (size_t x = 0; x < count; ++x)
-        if (!equalTexts(i, textCell(i, x), other, j, other.textCell(j, x))) return false;
+    return true;
+}
+
+bool RowTexts::keysAllowEqualFrom(size_t x, size_t i, const RowTexts& other, size_t j) const
+{
+    const size_t count = textCountOf(i);
+    const uint32_t* keys = keysOf(i);
+    const uint32_t* otherKeys = other.keysOf(j);
+    for (; x < count; ++x)
+        if (!mayBeEqual(keys[x], otherKeys[x])) return false;
     return true;
 }
 
@@ -317,8 +332,8 @@ bool RowTexts::similar(size_t i, const RowTexts& other, size_t j) const
     const uint32_t* keys = keysOf(i);
     const uint32_t* otherKeys = other.keysOf(j);
     // A common cell's key is among those the other row's keys allow: told in one pass over each row.
-    const size_t allowed = keysAllowedBy(keys, n, other.rows_[j].keyMask);
-    if (!mostlyCommon(std::min(allowed, keysAllowedBy(otherKeys, m, rows_[i].keyMask)), n, m)) return false;
+    if (!mostlyCommon(keysAllowedBy(keys, n, other.rows_[j].keyMask), n, m)) return false;
+    if (!mostlyCommon(keysAllowedBy(otherKeys, m, rows_[i].keyMask), n, m)) return false;
     if (!mostlyCommon(commonCount(n, m, [&](size_t x, size_t y) { return mayBeEqual(keys[x], otherKeys[y]); }), n, m)) return false;
     return mostlyCommon(commonCount(n, m,
                                     [&](size_t x, size_t y) {

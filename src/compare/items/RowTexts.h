@@ -103,6 +103,9 @@ private:
     // Whether the text cells of row i and of other's row j, as many on both sides, are equal one
     // by one (equalCells); told by their keys first where both rows have them.
     bool equalOneByOne(size_t i, const RowTexts& other, size_t j) const;
+    // Whether the keys of the text cells of row i and of other's row j, from the x-th on, allow
+    // them to be equal one by one.
+    bool keysAllowEqualFrom(size_t x, size_t i, const RowTexts& other, size_t j) const;
     // equalCells of text cells of row i and of other's row j; with their keys, which tell most
     // unequal texts apart without reading them.
     bool equalTexts(size_t i, const CellRecord& cell, const RowTexts& other, size_t j, const CellRecord& otherCell) const;
