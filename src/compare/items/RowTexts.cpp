@@ -108,6 +108,8 @@ private:
 RowTexts::RowTexts(ITabraDocument& document, RowBand band)
     : document_(&document), top_(band.top), namedAreaStarts_(namedAreaStarts(document)), id_(nextId())
 {
+    for (const uint64_t place : namedAreaStarts_) namedAreaStartRows_.push_back(static_cast<int32_t>(place >> 32));
+    std::sort(namedAreaStartRows_.begin(), namedAreaStartRows_.end());
     if (band.bottom < band.top) return;
     rows_.reserve(static_cast<size_t>(int64_t(band.bottom) - band.top + 1));
     // Runs of rows use one column set: its counts are found once a run.
@@ -129,73 +131,82 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
         }
         entry.textColumns = textColumns;
         entry.positions = positions;
-        entry.firstKey = static_cast<uint32_t>(textCount_);
-        rows_.push_back(entry);
-        if (!entry.cells) continue;
-        for (const CellRecord& record : entry.cells->records()) {
-            if (record.column >= entry.textColumns) break;
-            if (record.column >= 0 && holdsText(record.properties)) ++textCount_;
-        }
+        addRow(entry);
     }
-    for (const uint64_t place : namedAreaStarts_) namedAreaStartRows_.push_back(static_cast<int32_t>(place >> 32));
-    std::sort(namedAreaStartRows_.begin(), namedAreaStartRows_.end());
-    if (textCount_ > UINT32_MAX) throw std::length_error("too many text cells to compare");
     // Most rows are told by their texts and never need keys: the room stays untouched for them.
     keys_ = std::make_unique_for_overwrite<uint32_t[]>(textCount_);
-    keysFound_.assign(rows_.size(), false);
 }
 
 RowTexts::~RowTexts() = default;
 
-void RowTexts::collectTextCells(const Row& row, std::vector<const CellRecord*>& out)
+void RowTexts::addRow(Row entry)
 {
-    out.clear();
-    if (!row.cells) return;
-    for (const CellRecord& record : row.cells->records()) {
-        if (record.column >= row.textColumns) break;
-        if (record.column < 0 || !holdsText(record.properties)) continue;
-        out.push_back(&record);
+    entry.firstText = static_cast<uint32_t>(textCount_);
+    size_t count = 0;
+    if (entry.cells) {
+        const CellVector::Records& records = entry.cells->records();
+        const int32_t end = std::max(entry.positions, entry.textColumns);
+        for (size_t x = 0; x < records.size() && records[x].column < end; ++x) {
+            if (records[x].column < 0 || !holdsText(records[x].properties)) continue;
+            if (records[x].column >= entry.textColumns) {
+                entry.everyTextKeyed = false;
+                continue;
+            }
+            // Most rows hold texts in every cell: their text cells are a run of records, kept as
+            // where it starts.
+            if (count == 0) entry.textPlaces = static_cast<uint32_t>(x);
+            else if (entry.listed || x != entry.textPlaces + count) listTextPlace(entry, count, x);
+            ++count;
+        }
     }
+    textCount_ += count;
+    if (textCount_ > UINT32_MAX) throw std::length_error("too many text cells to compare");
+    rows_.push_back(entry);
 }
 
-namespace {
-
-// The text cells of a row (those collectTextCells gives), one after the other, read in place.
-class TextCellWalk {
-public:
-    TextCellWalk(const CellVector* cells, int32_t textColumns) noexcept
-        : at_(cells ? cells->records().data() : nullptr), end_(at_ ? at_ + cells->records().size() : nullptr),
-          textColumns_(textColumns)
-    {
+void RowTexts::listTextPlace(Row& entry, size_t count, size_t place)
+{
+    if (!entry.listed) {
+        const uint32_t start = entry.textPlaces;
+        entry.textPlaces = static_cast<uint32_t>(textRecords_.size());
+        entry.listed = true;
+        for (uint32_t x = 0; x < count; ++x) textRecords_.push_back(start + x);
     }
-    // The next text cell; null after the last.
-    const CellRecord* next() noexcept
-    {
-        for (; at_ != end_; ++at_) {
-            if (at_->column >= textColumns_) break;
-            if (at_->column >= 0 && holdsText(at_->properties)) return at_++;
-        }
-        at_ = end_;
-        return nullptr;
-    }
+    textRecords_.push_back(static_cast<uint32_t>(place));
+}
 
-private:
-    const CellRecord* at_;
-    const CellRecord* end_;
-    int32_t textColumns_;
-};
-
-}  // namespace
+const CellRecord& RowTexts::textCell(size_t i, size_t x) const noexcept
+{
+    const Row& entry = rows_[i];
+    return entry.cells->records()[entry.listed ? textRecords_[entry.textPlaces + x] : entry.textPlaces + x];
+}
 
 bool RowTexts::equalOneByOne(size_t i, const RowTexts& other, size_t j) const
 {
-    TextCellWalk cells(rows_[i].cells, rows_[i].textColumns);
-    TextCellWalk otherCells(other.rows_[j].cells, other.rows_[j].textColumns);
-    // The rows have as many text cells: both walks end together.
-    while (const CellRecord* cell = cells.next()) {
-        const CellRecord* otherCell = otherCells.next();
-        if (!otherCell || !equalTexts(i, *cell, other, j, *otherCell)) return false;
+    const size_t count = textCountOf(i);
+    bool keyed = rows_[i].keysFound && other.rows_[j].keysFound;
+    if (keyed && !keysAllowEqualFrom(0, i, other, j)) return false;
+    for (size_t x = 0; x < count; ++x) {
+        const CellRecord& cell = textCell(i, x);
+        const CellRecord& otherCell = other.textCell(j, x);
+        // A text in the full form is built anew for each comparison: the keys, found once for a
+        // row, tell most such texts apart.
+        if (!keyed && !(cell.properties.isInlineForm() && otherCell.properties.isInlineForm())) {
+            keyed = true;
+            if (!keysAllowEqualFrom(x, i, other, j)) return false;
+        }
+        if (!equalTexts(i, cell, other, j, otherCell)) return false;
     }
+    return true;
+}
+
+bool RowTexts::keysAllowEqualFrom(size_t x, size_t i, const RowTexts& other, size_t j) const
+{
+    const size_t count = textCountOf(i);
+    const uint32_t* keys = keysOf(i);
+    const uint32_t* otherKeys = other.keysOf(j);
+    for (; x < count; ++x)
+        if (!mayBeEqual(keys[x], otherKeys[x])) return false;
     return true;
 }
 
@@ -219,21 +230,23 @@ bool RowTexts::startsNamedArea(size_t i, const CellRecord& cell) const
     return !namedAreaStarts_.empty() && namedAreaStarts_.contains(placeKey(row(i), cell.column));
 }
 
-const uint32_t* RowTexts::keysOf(size_t i, const std::vector<const CellRecord*>& cells) const
+const uint32_t* RowTexts::keysOf(size_t i) const
 {
-    uint32_t* keys = keys_.get() + rows_[i].firstKey;
-    if (keysFound_[i]) return keys;
-    if (!keyCache_) {
-        keyCache_ = std::make_unique<KeyCache>();
-        keyMasks_.assign(rows_.size(), 0);
-    }
+    const Row& entry = rows_[i];
+    uint32_t* keys = keys_.get() + entry.firstText;
+    if (entry.keysFound) return keys;
+    if (!keyCache_) keyCache_ = std::make_unique<KeyCache>();
+    const size_t count = textCountOf(i);
+    // Most rows have no cell where a named area starts: told by one search for the row.
+    const bool namedAreas = startsNamedAreas(i);
     uint64_t mask = 0;
-    for (size_t x = 0; x < cells.size(); ++x) {
-        keys[x] = keyCache_->keyOf(cells[x]->properties) | (startsNamedArea(i, *cells[x]) ? kStartsNamedArea : 0);
+    for (size_t x = 0; x < count; ++x) {
+        const CellRecord& cell = textCell(i, x);
+        keys[x] = keyCache_->keyOf(cell.properties) | (namedAreas && startsNamedArea(i, cell) ? kStartsNamedArea : 0);
         mask |= maskBitsOf(keys[x]);
     }
-    keyMasks_[i] = mask;
-    keysFound_[i] = true;
+    entry.keyMask = mask;
+    entry.keysFound = true;
     return keys;
 }
 
@@ -306,34 +319,38 @@ bool RowTexts::similar(size_t i, const RowTexts& other, size_t j) const
         for (const Row& entry : other.rows_) entry.equalTo = kNone;
     }
     if (knownEqual(i, other, j)) return true;
-    const Row& row = rows_[i];
-    const Row& otherRow = other.rows_[j];
-    const size_t n = endOf(i) - row.firstKey;
-    const size_t m = other.endOf(j) - otherRow.firstKey;
+    const size_t n = textCountOf(i);
+    const size_t m = other.textCountOf(j);
     if (n == 0 && m == 0) return true;
     // Rows whose text cells are equal one by one have them all in common.
     if (n == m && equalOneByOne(i, other, j)) {
-        if (&other != this) otherRow.equalTo = static_cast<uint32_t>(i);
+        if (&other != this) other.rows_[j].equalTo = static_cast<uint32_t>(i);
         return true;
     }
     // No more common cells than the shorter row has, nor than the keys allow.
     if (!mostlyCommon(std::min(n, m), n, m)) return false;
-    // Kept between calls: the two rows' text cells.
-    thread_local std::vector<const CellRecord*> cells;
-    thread_local std::vector<const CellRecord*> otherCells;
-    collectTextCells(row, cells);
-    collectTextCells(otherRow, otherCells);
-    const uint32_t* keys = keysOf(i, cells);
-    const uint32_t* otherKeys = other.keysOf(j, otherCells);
+    const uint32_t* keys = keysOf(i);
+    const uint32_t* otherKeys = other.keysOf(j);
     // A common cell's key is among those the other row's keys allow: told in one pass over each row.
-    if (!mostlyCommon(std::min(keysAllowedBy(keys, n, other.keyMasks_[j]), keysAllowedBy(otherKeys, m, keyMasks_[i])),
-                      n, m))
-        return false;
+    if (!mostlyCommon(keysAllowedBy(keys, n, other.rows_[j].keyMask), n, m)) return false;
+    if (!mostlyCommon(keysAllowedBy(otherKeys, m, rows_[i].keyMask), n, m)) return false;
     if (!mostlyCommon(commonCount(n, m, [&](size_t x, size_t y) { return mayBeEqual(keys[x], otherKeys[y]); }), n, m)) return false;
-    return mostlyCommon(commonCount(n, m, [&](size_t x, size_t y) {
-                            return equalTexts(i, *cells[x], keys[x], other, j, *otherCells[y], otherKeys[y]);
-                        }),
+    return mostlyCommon(commonCount(n, m,
+                                    [&](size_t x, size_t y) {
+                                        return equalTexts(i, textCell(i, x), keys[x], other, j, other.textCell(j, y),
+                                                          otherKeys[y]);
+                                    }),
                         n, m);
+}
+
+bool RowTexts::sameTextColumns(size_t i, const RowTexts& other, size_t j) const noexcept
+{
+    if (!rows_[i].everyTextKeyed || !other.rows_[j].everyTextKeyed) return false;
+    // Rows equal one by one have as many text cells.
+    const size_t count = textCountOf(i);
+    for (size_t x = 0; x < count; ++x)
+        if (textCell(i, x).column != other.textCell(j, x).column) return false;
+    return true;
 }
 
 void RowTexts::contentsOf(size_t i, std::vector<const ContentRecord*>& out) const
@@ -349,12 +366,13 @@ bool RowTexts::pairsByColumn(size_t i, const RowTexts& other, size_t j) const
     const int32_t positions = row.positions;
     // The text cells similar() found equal one by one: the pair of the same rank needs no comparing.
     const bool known = knownEqual(i, other, j);
+    if (known && sameTextColumns(i, other, j)) return true;
     const CellVector::Records& records = row.cells ? row.cells->records() : kNoRecords;
     const CellVector::Records& otherRecords = otherRow.cells ? otherRow.cells->records() : kNoRecords;
     size_t x = 0;
     size_t y = 0;
-    uint32_t key = row.firstKey;
-    uint32_t otherKey = otherRow.firstKey;
+    uint32_t key = row.firstText;
+    uint32_t otherKey = otherRow.firstText;
     while (x < records.size() && records[x].column < 0) ++x;
     while (y < otherRecords.size() && otherRecords[y].column < 0) ++y;
     // Places without a cell on either side hold the same (no) text.
@@ -369,7 +387,7 @@ bool RowTexts::pairsByColumn(size_t i, const RowTexts& other, size_t j) const
         const bool keyed = text && column < row.textColumns;
         const bool otherKeyed = otherText && column < otherRow.textColumns;
         if (keyed && otherKeyed) {
-            const bool sameRank = key - row.firstKey == otherKey - otherRow.firstKey;
+            const bool sameRank = key - row.firstText == otherKey - otherRow.firstText;
             ++key;
             ++otherKey;
             if (known && sameRank) continue;

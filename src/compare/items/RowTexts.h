@@ -1,7 +1,7 @@
 #pragma once
 // The rows of a band of one document as the row alignment reads them, read once: each row's
-// cells, row format, column counts and number of text cells. Rows that pair text by text are told at once by
-// their texts; the others by the keys of their text cells, found for a row when it is first
+// cells, row format, column counts and text cells. Rows that pair text by text are told at once
+// by their texts; the others by the keys of their text cells, found for a row when it is first
 // compared so: where a text is one plain text (the inline form, or one entry in the full form) its
 // key is a hash of its units; two such cells with different hashes hold different texts, so two
 // rows are compared text by text only where the keys allow the texts to be equal. The answers are
@@ -61,21 +61,39 @@ private:
         // places below positions.
         int32_t textColumns = 0;
         int32_t positions = 0;
-        // The row's text cells are firstKey up to the next row's firstKey, in keys_ too.
-        uint32_t firstKey = 0;
+        // The row's text cells are firstText up to the next row's firstText, in keys_.
+        uint32_t firstText = 0;
+        // Where the text cells lie among the row's records: where their run starts, or (listed)
+        // where their places start in textRecords_.
+        uint32_t textPlaces = 0;
+        bool listed = false;
+        // Whether every text below positions lies below textColumns (each has a key).
+        bool everyTextKeyed = true;
+        // Whether the keys of the row's text cells, and keyMask, are found.
+        mutable bool keysFound = false;
         // The row of the partner (the RowTexts that compared its rows with these) whose text
         // cells it found equal one by one to these, or kNone.
         mutable uint32_t equalTo = kNone;
+        // The union of maskBitsOf the row's keys.
+        mutable uint64_t keyMask = 0;
     };
     static constexpr uint32_t kNone = UINT32_MAX;
 
     class KeyCache;
 
-    size_t endOf(size_t i) const noexcept { return i + 1 < rows_.size() ? rows_[i + 1].firstKey : textCount_; }
-    // The text cells of the row, those its keys stand for, in order.
-    static void collectTextCells(const Row& row, std::vector<const CellRecord*>& out);
+    size_t textCountOf(size_t i) const noexcept
+    {
+        return (i + 1 < rows_.size() ? rows_[i + 1].firstText : textCount_) - rows_[i].firstText;
+    }
+    // The x-th text cell of row i.
+    const CellRecord& textCell(size_t i, size_t x) const noexcept;
+    // Reads the row's cells: where its text cells lie.
+    void addRow(Row entry);
+    // Lists the place among the row's records of its text cell number count (the row's places
+    // before it, a run until now, are listed first).
+    void listTextPlace(Row& entry, size_t count, size_t place);
     // The keys of row i's text cells, found when first asked for.
-    const uint32_t* keysOf(size_t i, const std::vector<const CellRecord*>& cells) const;
+    const uint32_t* keysOf(size_t i) const;
     // The bits of a row's key mask a key stands for (keys of equal texts share them).
     static uint64_t maskBitsOf(uint32_t key) noexcept;
     // How many of the keys share bits with a row's key mask: at least as many as the keys that
@@ -83,13 +101,19 @@ private:
     static size_t keysAllowedBy(const uint32_t* keys, size_t count, uint64_t mask) noexcept;
     bool startsNamedArea(size_t i, const CellRecord& cell) const;
     // Whether the text cells of row i and of other's row j, as many on both sides, are equal one
-    // by one (equalCells).
+    // by one (equalCells); told by their keys first where both rows have them.
     bool equalOneByOne(size_t i, const RowTexts& other, size_t j) const;
+    // Whether the keys of the text cells of row i and of other's row j, from the x-th on, allow
+    // them to be equal one by one.
+    bool keysAllowEqualFrom(size_t x, size_t i, const RowTexts& other, size_t j) const;
     // equalCells of text cells of row i and of other's row j; with their keys, which tell most
     // unequal texts apart without reading them.
     bool equalTexts(size_t i, const CellRecord& cell, const RowTexts& other, size_t j, const CellRecord& otherCell) const;
     bool equalTexts(size_t i, const CellRecord& cell, uint32_t key, const RowTexts& other, size_t j, const CellRecord& otherCell,
                     uint32_t otherKey) const;
+    // Whether the text cells of rows known equal one by one (by similar) lie at the same columns,
+    // all below the rows' text column counts: then every place pairs.
+    bool sameTextColumns(size_t i, const RowTexts& other, size_t j) const noexcept;
     bool samePlaceCells(size_t i, const CellRecord* cell, const RowTexts& other, size_t j, const CellRecord* otherCell) const;
     // Whether row i is known to have its text cells equal one by one to row j of other.
     bool knownEqual(size_t i, const RowTexts& other, size_t j) const noexcept
@@ -102,18 +126,17 @@ private:
     ITabraDocument* document_;
     int32_t top_;
     std::vector<Row> rows_;
-    size_t textCount_ = 0;
     // The cells where named areas start, as cellAreaName finds them: (row << 32) + column.
     std::unordered_set<uint64_t> namedAreaStarts_;
     // The rows of those cells, in order.
     std::vector<int32_t> namedAreaStartRows_;
+    size_t textCount_ = 0;
+    // For the rows whose text cells are not one run of records: by text cell, the place of its
+    // record among the row's records.
+    std::vector<uint32_t> textRecords_;
     // By text cell: the text's key, with kStartsNamedArea where a named area starts at the cell;
-    // set for the rows whose keysFound_ is set.
+    // set for the rows whose keys are found.
     mutable std::unique_ptr<uint32_t[]> keys_;
-    mutable std::vector<bool> keysFound_;
-    // By row: the union of maskBitsOf its keys; set with keysFound_ (the room is taken when the
-    // first keys are found).
-    mutable std::vector<uint64_t> keyMasks_;
     mutable std::unique_ptr<KeyCache> keyCache_;
     // Unique in the process (another RowTexts may take the place of one that is gone); that of
     // the RowTexts that last compared its rows with these (0: none).
