@@ -601,7 +601,7 @@ void HtmlCssExporter::walkBands(CssPage& page, BandWalk& walk)
     const html::HtmlBandRecord& bands = page.bands;
     const int32_t rowBandCount = std::max(bands.rowBandCount, 1);
     const int32_t columnBandCount = std::max(bands.columnBandCount, 1);
-    for (walk.outer = 0; walk.outer < walk.outerCopies; ++walk.outer) {
+    for (int32_t outer = 0; outer < walk.outerCopies; ++outer) {
         for (int32_t rowBand = 0; rowBand < rowBandCount; ++rowBand) {
             page.startMap.clear();
             page.endMap.clear();
@@ -645,14 +645,13 @@ void HtmlCssExporter::writeColumnBand(CssPage& page, BandWalk& walk, const BandP
         queuePrintedPage(*walk.printed, planPrintedPage(page, walk, sheet));
         return;
     }
-    for (int32_t inner = 0; inner < walk.innerCopies; ++inner, ++walk.pageNumber) writeBandSheet(page, walk, sheet, inner);
+    writeBandSheet(page, walk, sheet);
 }
 
-void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSheet& sheet, int32_t inner)
+void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSheet& sheet)
 {
     const int32_t mode = page.context.mode;
     const BandPage& band = sheet.band;
-    bool pageBreak = walk.anyWritten && walk.pageNumber % std::max(page.bands.pagesPerSheet, 1) == 0;
     GUID section{};
     bool sectionOpen = false;
     int32_t sectionFirst = sheet.columnStart;
@@ -662,11 +661,14 @@ void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSh
         if (mode == html::kWebClientLayout && document_->isRowHidden(row)) continue;
         const core::ComPtr<ColumnSet> set = document_->getColumnSetOfRow(row);
         const GUID id = columnSetId(set.get());
-        // Each run of rows of one column set is a table section of its own.
+        // Each run of rows of one column set is a table section of its own; the table layout
+        // starts its table again at each.
         if (!sectionOpen || !(id == section)) {
-            const bool veryFirst = !walk.anyWritten && row == walk.firstSectionRow && walk.outer == 0 &&
-                                   sheet.columnBand == 0 && inner == 0;
-            if (!veryFirst) pageBreak = restartSheet(page, sheet, pageBreak);
+            const bool veryFirst = !walk.anyWritten && row == walk.firstSectionRow && sheet.columnBand == 0;
+            if (!veryFirst && mode == html::kTableLayout) {
+                writeSheetEnd();
+                writeSheetStart(page.tableStyle, 0, 0);
+            }
             if (mode == html::kWebClientLayout && state_.webView.gridLines) closeGridRun(page, page.gridRun.height);
             walk.anyWritten = true;
             section = id;
@@ -693,16 +695,9 @@ void HtmlCssExporter::writeBandSheet(CssPage& page, BandWalk& walk, const BandSh
     if (mode == html::kWebClientLayout) finishWebClientBand(page, band);
 }
 
-bool HtmlCssExporter::restartSheet(CssPage& page, const BandSheet& sheet, bool pageBreak)
+void HtmlCssExporter::writePageBreak(CssPage& page, const BandSheet& sheet)
 {
-    // A printed page's sheet ends at its page break; a table starts again at each section.
-    const int32_t mode = page.context.mode;
-    if (mode == html::kTableLayout) {
-        writeSheetEnd();
-        writeSheetStart(page.tableStyle, 0, 0);
-        return pageBreak;
-    }
-    if (mode != html::kPageLayout || !pageBreak) return pageBreak;
+    // A printed page's sheet ends at its page break and starts again as wide and tall as its page.
     const html::HtmlBandRecord& bands = page.bands;
     writeSheetEnd();
     writeText(kPageBreak);
@@ -716,7 +711,6 @@ bool HtmlCssExporter::restartSheet(CssPage& page, const BandSheet& sheet, bool p
                            sheet.columnBand, core::narrow<int32_t>(bands.columnBandWidths.size()) - 1))]);
     writeSheetStart(page.tableStyle, core::MulDiv(widthLimit, kCssPixelsPerInch, page.context.horizontalResolution),
                     core::MulDiv(endTop - sheet.band.origin.y, kCssPixelsPerInch, page.context.verticalResolution) + 1);
-    return false;
 }
 
 int32_t HtmlCssExporter::openSection(CssPage& page, const BandSheet& sheet, int32_t row, const GUID& id,

@@ -166,7 +166,7 @@ void HtmlCssExporter::PrintedPages::writeOldest()
     } else {
         const PrintedPage& printed = job.printed;
         for (size_t copy = 0; copy < printed.breakBefore.size(); ++copy) {
-            if (printed.breakBefore[copy]) writer_.restartSheet(page_, printed.sheet, true);
+            if (printed.breakBefore[copy]) writer_.writePageBreak(page_, printed.sheet);
             // The page break goes out first, so that the page's text is taken, not copied, after it.
             writer_.flushText();
             std::u16string copyText = copy + 1 < printed.breakBefore.size() ? text : std::move(text);
@@ -233,7 +233,7 @@ bool HtmlCssExporter::writePrintedRows(CssPage& page, CssRowBuffer& buffer, cons
 void HtmlCssExporter::writePrintedPageHere(CssPage& page, const PrintedPage& printed)
 {
     for (size_t copy = 0; copy < printed.breakBefore.size(); ++copy) {
-        if (printed.breakBefore[copy]) restartSheet(page, printed.sheet, true);
+        if (printed.breakBefore[copy]) writePageBreak(page, printed.sheet);
         writePrintedRows(page, page.rows, printed);
         writePrintedDrawings(page, printed.sheet);
     }

@@ -36,7 +36,6 @@ struct HtmlCssExporter::BorderRepair {
     html::HtmlRowOutput& out;
     // The band's state: the boxes of the row above and the segments the repair adds.
     LayeredRowState& layered;
-    const std::vector<html::HtmlCellBox>& above;
     html::FormatColors colors;
     // Entries to write first, in the order noted.
     std::vector<size_t> noted;
@@ -51,9 +50,7 @@ void HtmlCssExporter::repairRowBorders(CssPage& page, const RowWalk& walk, html:
                                        LayeredRowState& layered)
 {
     if (out.specialCells.empty()) return;
-    BorderRepair repair{
-        page, walk, out, layered, layered.rowBoxesAbove, html::FormatColors(*document_, state_.webView.blackAndWhite),
-        {}};
+    BorderRepair repair{page, walk, out, layered, html::FormatColors(*document_, state_.webView.blackAndWhite), {}};
     for (const html::HtmlSpecialCell& special : out.specialCells) {
         const auto index = static_cast<size_t>(special.entry);
         if (index >= out.entries.size()) continue;
@@ -108,14 +105,14 @@ void HtmlCssExporter::repairUnderBackground(BorderRepair& repair, size_t index)
 {
     const html::HtmlRowOutput& out = repair.out;
     const bool severalBoxes = out.boxes.size() > 1;
-    if (repair.above.empty()) {
+    if (repair.layered.rowBoxesAbove.empty()) {
         if (severalBoxes) repairLeftBorders(repair, index, nullptr);
         return;
     }
     const html::HtmlCellEntry& e = out.entries[index];
     const core::Rect content = e.box.contentRect;
-    for (size_t at = 0; at < repair.above.size(); ++at) {
-        const html::HtmlCellBox& box = repair.above[at];
+    for (size_t at = 0; at < repair.layered.rowBoxesAbove.size(); ++at) {
+        const html::HtmlCellBox& box = repair.layered.rowBoxesAbove[at];
         if (box.contentRect.left >= content.right) break;
         if (box.contentRect.right <= content.left) continue;
         repairTopBorder(repair, index, box);
@@ -203,8 +200,8 @@ void HtmlCssExporter::repairLeftBorders(BorderRepair& repair, size_t index, cons
         addRepairSegment(repair, {content.left, top, content.left + widthOf(e.box.leftBorder), top + e.box.cellRect.height()},
                          e.box.leftBorder, repair.colors.borderColor(&e.format, kStyleBorder), false);
     // The upper right neighbour's left border runs on down the side of this cell.
-    if (aboveIndex && *aboveIndex + 1 < repair.above.size()) {
-        const html::HtmlCellBox& next = repair.above[*aboveIndex + 1];
+    if (aboveIndex && *aboveIndex + 1 < repair.layered.rowBoxesAbove.size()) {
+        const html::HtmlCellBox& next = repair.layered.rowBoxesAbove[*aboveIndex + 1];
         const bool coversRow = next.area.top <= repair.walk.row && next.area.bottom >= repair.walk.row;
         if (next.area.left == e.box.area.right + 1 && coversRow && next.leftBorder.type != 0 &&
             e.box.rightBorder.type == 0)
@@ -231,10 +228,10 @@ void HtmlCssExporter::continueDoubleLines(BorderRepair& repair, size_t index)
     const core::Color color = repair.colors.borderColor(&e.format, kStyleBorder);
     const core::Rect& content = e.box.contentRect;
     const core::Rect& cell = e.box.cellRect;
-    const auto found = std::find_if(repair.above.begin(), repair.above.end(), [&](const html::HtmlCellBox& box) {
+    const auto found = std::find_if(repair.layered.rowBoxesAbove.begin(), repair.layered.rowBoxesAbove.end(), [&](const html::HtmlCellBox& box) {
         return box.cellRect.left <= cell.left && box.cellRect.right > cell.left;
     });
-    if (found != repair.above.end()) {
+    if (found != repair.layered.rowBoxesAbove.end()) {
         const html::HtmlCellBox& box = *found;
         const core::Y4Border& top = e.box.topBorder;
         if (box.contentRect.left <= content.left && box.contentRect.right >= content.right &&

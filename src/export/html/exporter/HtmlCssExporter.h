@@ -262,16 +262,11 @@ private:
     };
     void writeBandRow(CssPage& page, CssRowBuffer& buffer, const BandPage& band, int32_t row, int32_t sectionFirst,
                       int32_t sectionEnd);
-    // The steps of the band walk: the bands of each copy, a column band of a row band, one copy
-    // of its page, the sheet restarted at a new section (false once a pending page break is
-    // written), and a section's opening with its columns (its end column; sectionFirst takes its
-    // first).
     class PrintedPages;
     // The walk over the bands' pages: the copies, whether anything is written yet, the printed
     // page count, and the printed pages' queue in the page layout.
     struct BandWalk {
         int32_t firstSectionRow = 0;
-        int32_t outer = 0;
         int32_t outerCopies = 1;
         int32_t innerCopies = 1;
         bool anyWritten = false;
@@ -284,10 +279,14 @@ private:
         int32_t columnStart = 0;
         int32_t bandWidth = 0;
     };
+    // The steps of the band walk: the bands of each copy, a column band of a row band, its page
+    // (outside the page layout, whose pages are printed pages below), a printed page's break with
+    // its sheet started again, and a section's opening with its columns (its end column;
+    // sectionFirst takes its first).
     void walkBands(CssPage& page, BandWalk& walk);
     void writeColumnBand(CssPage& page, BandWalk& walk, const BandPage& rows, int32_t columnBand);
-    void writeBandSheet(CssPage& page, BandWalk& walk, const BandSheet& sheet, int32_t inner);
-    bool restartSheet(CssPage& page, const BandSheet& sheet, bool pageBreak);
+    void writeBandSheet(CssPage& page, BandWalk& walk, const BandSheet& sheet);
+    void writePageBreak(CssPage& page, const BandSheet& sheet);
     int32_t openSection(CssPage& page, const BandSheet& sheet, int32_t row, const GUID& id, int32_t& sectionFirst);
     // The table layout's COL elements of a section (a width of 0 is the filler's), and what
     // closes the column group.
