@@ -228,9 +228,9 @@ void HtmlCssExporter::continueDoubleLines(BorderRepair& repair, size_t index)
     const core::Color color = repair.colors.borderColor(&e.format, kStyleBorder);
     const core::Rect& content = e.box.contentRect;
     const core::Rect& cell = e.box.cellRect;
-    const auto found = std::find_if(repair.layered.rowBoxesAbove.begin(), repair.layered.rowBoxesAbove.end(), [&](const html::HtmlCellBox& box) {
-        return box.cellRect.left <= cell.left && box.cellRect.right > cell.left;
-    });
+    const auto found = std::find_if(
+        repair.layered.rowBoxesAbove.begin(), repair.layered.rowBoxesAbove.end(),
+        [&](const html::HtmlCellBox& box) { return box.cellRect.left <= cell.left && box.cellRect.right > cell.left; });
     if (found != repair.layered.rowBoxesAbove.end()) {
         const html::HtmlCellBox& box = *found;
         const core::Y4Border& top = e.box.topBorder;
