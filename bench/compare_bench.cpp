@@ -11,9 +11,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <utility>
+#include <exception>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "ComponentRun.h"
 #include "DocumentBench.h"
@@ -163,7 +164,8 @@ int main(int argc, char** argv)
         return 2;
     }
     bench::ComponentRun run;
-    {
+    // A workbook that does not import is reported, as the host reports it.
+    try {
         const std::u16string workbook = core::utf8_to_utf16(argv[2]);
         const auto imported = [&] {
             core::ComPtr<tabra::ITabraDocument> document = bench::newDocument();
@@ -182,6 +184,9 @@ int main(int argc, char** argv)
             editVersion(*third, kThirdEdits);
             runMerge(run, *base, *second, *third, argc == 6 ? argv[5] : "");
         }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "compare_bench: %s\n", e.what());
+        return 1;
     }
     return 0;
 }
