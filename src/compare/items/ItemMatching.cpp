@@ -237,10 +237,38 @@ bool similarColumns(const ColumnItem& a, const ColumnItem& b)
     return lcsAtLeast(n, m, enough, equal);
 }
 
-std::vector<bool> columnsSimilarAtOnce(const std::vector<ColumnItem>& first, const std::vector<ColumnItem>& second)
+namespace {
+
+// How many of the pairs join a row of first's rows to a row of second's (both lists in order).
+uint64_t pairsWithin(const PairedRows& paired, const std::vector<ColumnSetRow>& first,
+                     const std::vector<ColumnSetRow>& second)
+{
+    uint64_t within = 0;
+    size_t i = 0;
+    size_t j = 0;
+    for (const auto& [firstRow, secondRow] : paired.pairs()) {
+        while (i < first.size() && first[i].row < firstRow) ++i;
+        while (j < second.size() && second[j].row < secondRow) ++j;
+        if (i == first.size() || j == second.size()) break;
+        if (first[i].row == firstRow && second[j].row == secondRow) ++within;
+    }
+    return within;
+}
+
+}  // namespace
+
+std::vector<bool> columnsSimilarAtOnce(const std::vector<ColumnItem>& first, const std::vector<ColumnItem>& second,
+                                       const PairedRows* paired)
 {
     const size_t count = std::min(first.size(), second.size());
     std::vector<bool> similar(count, false);
+    // Paired rows hold a common cell in every column: when they are enough, no cell is read.
+    if (paired && count == first.size() && count == second.size() && count > 0) {
+        const uint64_t common = pairsWithin(*paired, *first.front().rows, *second.front().rows);
+        const size_t n = first.front().size();
+        const size_t m = second.front().size();
+        if (n > 0 && m > 0 && mostlyCommon(common, n, m)) return std::vector<bool>(count, true);
+    }
     std::vector<GreedyWalk> walks;
     std::vector<size_t> places;
     for (size_t c = 0; c < count; ++c) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compare/items/DocumentItems.h"
+#include "compare/items/PairedRows.h"
 #include "model/content/ContentRecord.h"
 
 namespace tabra {
@@ -57,8 +58,11 @@ bool similarRows(const RowItem& a, const RowItem& b);
 bool similarColumns(const ColumnItem& a, const ColumnItem& b);
 // By place, for the columns of first and second at the same place: whether their cells are
 // shown mostly common without the longest common subsequence (then similarColumns is true; false
-// leaves the answer open). Found for all places in one walk down the rows.
-std::vector<bool> columnsSimilarAtOnce(const std::vector<ColumnItem>& first, const std::vector<ColumnItem>& second);
+// leaves the answer open). Found for all places in one walk down the rows. With paired rows of
+// first's and second's documents (the columns then those of two column sets), the pairs of rows
+// that use the sets count first, as common cells of every column, without reading a cell.
+std::vector<bool> columnsSimilarAtOnce(const std::vector<ColumnItem>& first, const std::vector<ColumnItem>& second,
+                                       const PairedRows* paired = nullptr);
 
 // The same column count and, column by column, equal texts (in every language).
 bool equalRows(const RowItem& a, const RowItem& b);

@@ -45,14 +45,15 @@ void mergeColumnSet(MergeContext& context, const ColumnSets& sets, ColumnSet& re
         return place->second;
     };
     // Most columns keep their places: those found similar to the base's at once, together.
-    const auto aligned = [&](const std::vector<ColumnItem>& version) {
-        const std::vector<bool> atOnce = columnsSimilarAtOnce(base, version);
+    const auto aligned = [&](Version of, const std::vector<ColumnItem>& version) {
+        const std::vector<bool> atOnce = columnsSimilarAtOnce(base, version, &context.pairedRows(of));
         for (size_t c = 0; c < atOnce.size(); ++c)
-            if (atOnce[c]) known.try_emplace({base[c].rows.get(), base[c].column, version[c].rows.get(), version[c].column}, true);
+            if (atOnce[c])
+                known.try_emplace({base[c].rows.get(), base[c].column, version[c].rows.get(), version[c].column}, true);
         return alignSequences(base, version, similar);
     };
-    const auto withThird = aligned(columns(Version::Third));
-    const auto withSecond = aligned(columns(Version::Second));
+    const auto withThird = aligned(Version::Third, columns(Version::Third));
+    const auto withSecond = aligned(Version::Second, columns(Version::Second));
     const auto entries = mergeAlignments(withSecond, withThird, [](MergedList<ColumnItem>& list, const ColumnItem&, const ColumnItem& third) {
         list.fromThird(third);
     });
@@ -84,13 +85,25 @@ std::array<ColumnSet*, 3> setsOfRows(MergeContext& context, const std::array<int
 
 }  // namespace
 
+namespace {
+
+ColumnSets defaultSets(MergeContext& context)
+{
+    return {context.input(Version::Base).getDefaultColumnSet(), context.input(Version::Second).getDefaultColumnSet(),
+            context.input(Version::Third).getDefaultColumnSet()};
+}
+
+}  // namespace
+
+void recordDefaultColumnSet(MergeContext& context)
+{
+    context.recordColumnSet(keyOf(defaultSets(context)), context.result().getDefaultColumnSet());
+}
+
 void mergeDefaultColumnSet(MergeContext& context)
 {
-    const ColumnSets sets{context.input(Version::Base).getDefaultColumnSet(), context.input(Version::Second).getDefaultColumnSet(),
-                          context.input(Version::Third).getDefaultColumnSet()};
     const core::ComPtr<ColumnSet> resultSet = context.result().getDefaultColumnSet();
-    mergeColumnSet(context, sets, *resultSet);
-    context.recordColumnSet(keyOf(sets), resultSet);
+    mergeColumnSet(context, defaultSets(context), *resultSet);
 }
 
 void mergeRowColumnSet(MergeContext& context, const std::array<int32_t, 3>& rows, int32_t resultRow)

@@ -10,7 +10,11 @@
 
 namespace tabra {
 
-// The inputs' default sets into the result's default set.
+// Records the result's default set as the set merged from the inputs' default sets, before the
+// rows that use them are merged.
+void recordDefaultColumnSet(MergeContext& context);
+// The inputs' default sets into the result's default set. After the rows are merged: the rows
+// paired place by place count as common cells of the sets' columns.
 void mergeDefaultColumnSet(MergeContext& context);
 
 // Gives the result row the set merged from the sets of the three source rows (base, second

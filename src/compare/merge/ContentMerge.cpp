@@ -116,10 +116,11 @@ bool mergeSections(MergeContext& context)
 void mergeContent(MergeContext& context)
 {
     mergeDefaultFormat(context);
-    mergeDefaultColumnSet(context);
+    recordDefaultColumnSet(context);
     mergeBandsOf(context, headBand);
     if (!mergeSections(context)) mergeBandsOf(context, bodyBand);
     mergeBandsOf(context, tailBand);
+    mergeDefaultColumnSet(context);
     mergeMergedAreas(context);
     addNamedColumnAreas(context);
     addSecondVersionRectangles(context, addThirdVersionRectangles(context));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compare/items/ColumnSetWalk.h"
+#include "compare/items/PairedRows.h"
 #include "compare/merge/CellLandings.h"
 #include "compare/merge/IndexLandings.h"
 #include "core/Com.h"
@@ -79,6 +80,12 @@ public:
         return version == Version::Third ? thirdColumns_ : secondColumns_;
     }
     CellLandings& cells(Version version) noexcept { return version == Version::Third ? thirdCells_ : secondCells_; }
+    // The second or the third version's rows that a merged row paired place by place with the
+    // base's.
+    PairedRows& pairedRows(Version version) noexcept
+    {
+        return version == Version::Third ? thirdPairedRows_ : secondPairedRows_;
+    }
     // The column sets of an input's rows, for rows read in order.
     ColumnSetWalk& columnSets(Version version) noexcept { return columnSetWalks_[index(version)]; }
 
@@ -128,6 +135,8 @@ private:
     IndexLandings secondColumns_;
     CellLandings thirdCells_;
     CellLandings secondCells_;
+    PairedRows thirdPairedRows_;
+    PairedRows secondPairedRows_;
     std::map<ColumnSetKey, core::ComPtr<ColumnSet>, ColumnSetKeyLess> columnSets_;
     RecentColumnSets recentColumnSets_;
     int32_t nextRow_ = 0;

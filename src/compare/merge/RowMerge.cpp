@@ -117,7 +117,12 @@ using IndexTriple = std::array<uint32_t, 3>;
 bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const IndexTriple& at, const RowTriple& rows,
                            int32_t resultRow)
 {
-    if (!texts.base.pairsByColumn(at[0], texts.second, at[1]) || !texts.base.pairsByColumn(at[0], texts.third, at[2])) return false;
+    // Rows that pair place by place are remembered for the merge of their column sets.
+    const bool withSecond = texts.base.pairsByColumn(at[0], texts.second, at[1]);
+    if (withSecond) context.pairedRows(Version::Second).add(rows[0], rows[1]);
+    const bool withThird = texts.base.pairsByColumn(at[0], texts.third, at[2]);
+    if (withThird) context.pairedRows(Version::Third).add(rows[0], rows[2]);
+    if (!withSecond || !withThird) return false;
     // Kept between calls: the three rows' contents.
     thread_local std::array<std::vector<const ContentRecord*>, 3> contents;
     texts.base.contentsOf(at[0], contents[0]);

@@ -161,6 +161,32 @@ TEST(ItemMatchingTest, ColumnsAreSimilarByTheirLongestCommonSubsequenceAndThoseF
     }
 }
 
+// Rows paired place by place count as a common cell of every column, when they come in order in
+// both documents and use the columns' sets; then no cell is compared.
+TEST(ItemMatchingTest, PairedRowsCountAsCommonCellsOfEveryColumn)
+{
+    const auto a = test::gridDocument({{u"a1", u"a2"}, {u"b1", u"b2"}, {u"c1", u"c2"}, {u"d1", u"d2"}});
+    const auto b = test::gridDocument({{u"w1", u"w2"}, {u"x1", u"x2"}, {u"y1", u"y2"}, {u"z1", u"z2"}});
+    const std::vector<ColumnItem> columnsA = columnsOfColumnSet(a, *a->getDefaultColumnSet());
+    const std::vector<ColumnItem> columnsB = columnsOfColumnSet(b, *b->getDefaultColumnSet());
+    const struct {
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        bool similar;
+    } cases[] = {
+        {{}, false},                        // the cells differ throughout
+        {{{0, 0}, {1, 1}, {2, 2}}, true},   // 3 of 4 on each side
+        {{{0, 0}, {1, 1}}, true},           // half: over 49 percent
+        {{{0, 0}}, false},                  // a quarter
+        {{{0, 0}, {0, 1}, {1, 2}}, true},   // a pair out of order is left out
+        {{{0, 0}, {9, 9}, {1, 1}}, false},  // rows past the columns' rows count for nothing
+    };
+    for (const auto& c : cases) {
+        PairedRows paired;
+        for (const auto& [rowA, rowB] : c.pairs) paired.add(rowA, rowB);
+        EXPECT_EQ(columnsSimilarAtOnce(columnsA, columnsB, &paired), std::vector<bool>(2, c.similar)) << c.pairs.size();
+    }
+}
+
 // One cell of a test column: a text (empty: no cell), how it is stored and the name of the named
 // rectangle it starts (empty: none).
 struct ColumnCell {
