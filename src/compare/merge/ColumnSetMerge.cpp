@@ -102,6 +102,8 @@ void recordDefaultColumnSet(MergeContext& context)
 
 void mergeDefaultColumnSet(MergeContext& context)
 {
+    if (context.defaultColumnSetMerged()) return;
+    context.markDefaultColumnSetMerged();
     const core::ComPtr<ColumnSet> resultSet = context.result().getDefaultColumnSet();
     mergeColumnSet(context, defaultSets(context), *resultSet);
 }
@@ -120,6 +122,8 @@ void mergeRowColumnSet(MergeContext& context, const std::array<int32_t, 3>& rows
         const ColumnSetKey key = keyOf(sets);
         core::ComPtr<ColumnSet> merged = context.findColumnSet(key);
         if (!merged) {
+            // A new set starts as a copy of the merged default set.
+            mergeDefaultColumnSet(context);
             merged = result.createColumnSetCopy(result.getDefaultColumnSet().get(), nullptr, kTranslateAllProperties, false);
             merged->newUuid();
             mergeColumnSet(context, sets, *merged);

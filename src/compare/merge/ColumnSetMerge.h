@@ -13,8 +13,9 @@ namespace tabra {
 // Records the result's default set as the set merged from the inputs' default sets, before the
 // rows that use them are merged.
 void recordDefaultColumnSet(MergeContext& context);
-// The inputs' default sets into the result's default set. After the rows are merged: the rows
-// paired place by place count as common cells of the sets' columns.
+// The inputs' default sets into the result's default set, once. After the rows are merged, where
+// the rows paired place by place count as common cells of the sets' columns, or before the first
+// other set is made, which starts as a copy of it.
 void mergeDefaultColumnSet(MergeContext& context);
 
 // Gives the result row the set merged from the sets of the three source rows (base, second

@@ -86,6 +86,9 @@ public:
     {
         return version == Version::Third ? thirdPairedRows_ : secondPairedRows_;
     }
+    // Whether the default column sets have been merged into the result's.
+    bool defaultColumnSetMerged() const noexcept { return defaultColumnSetMerged_; }
+    void markDefaultColumnSetMerged() noexcept { defaultColumnSetMerged_ = true; }
     // The column sets of an input's rows, for rows read in order.
     ColumnSetWalk& columnSets(Version version) noexcept { return columnSetWalks_[index(version)]; }
 
@@ -140,6 +143,7 @@ private:
     std::map<ColumnSetKey, core::ComPtr<ColumnSet>, ColumnSetKeyLess> columnSets_;
     RecentColumnSets recentColumnSets_;
     int32_t nextRow_ = 0;
+    bool defaultColumnSetMerged_ = false;
 };
 
 }  // namespace tabra

@@ -3,6 +3,8 @@
 // settings, named and merged areas, groups and drawings, and the inputs left as they were.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "MergeDocuments.h"
 #include "core/Font.h"
 #include "model/area/NamedAreas.h"
@@ -132,6 +134,30 @@ TEST_F(DocumentMergerTest, FormatsMergePropertyByPropertyAndFontsByValue)
     EXPECT_EQ(cellFormat(*result, 1, 1).propertyOr(kPropHorizontalAlignment, 0), 2u);
     // Absent in the third, present in the base: a removal, whatever the second holds.
     EXPECT_FALSE(cellFormat(*result, 2, 2).hasProperty(kPropVerticalAlignment));
+}
+
+// The set merged for rows of sets of their own starts as a copy of the merged default set: it has
+// the default's column formats past its own columns.
+TEST_F(DocumentMergerTest, ASetMergedForRowsStartsFromTheMergedDefaultSet)
+{
+    std::array<core::ComPtr<ITabraDocument>, 3> inputs;
+    for (core::ComPtr<ITabraDocument>& input : inputs) {
+        input = gridDocument(kBase);
+        CellFormat aligned;
+        aligned.setProperty(kPropHorizontalAlignment, 2u);
+        input->setColumnFormat(6, nullptr, aligned);
+        const core::ComPtr<ColumnSet> own = ColumnSet::create();
+        input->setColumnSetOfRow(1, own);
+    }
+    const auto result = merge(*inputs[0], *inputs[1], *inputs[2]);
+    ASSERT_TRUE(result);
+    const core::ComPtr<ColumnSet> merged = result->getColumnSetOfRow(1);
+    ASSERT_NE(merged, result->getDefaultColumnSet());
+    CellFormat format;
+    EXPECT_EQ(result->getColumnFormat(6, nullptr, format).propertyOr(kPropHorizontalAlignment, 0), 2u);
+    ASSERT_NE(merged->find(6), merged->end());
+    EXPECT_EQ(result->getColumnFormat(6, merged.get(), format).propertyOr(kPropHorizontalAlignment, 0), 2u);
+    EXPECT_EQ(merged->getColumnCount(), result->getDefaultColumnSet()->getColumnCount());
 }
 
 struct SettingCase {
