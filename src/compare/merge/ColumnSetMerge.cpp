@@ -83,10 +83,6 @@ std::array<ColumnSet*, 3> setsOfRows(MergeContext& context, const std::array<int
             context.columnSets(Version::Third).ofRow(rows[2])};
 }
 
-}  // namespace
-
-namespace {
-
 ColumnSets defaultSets(MergeContext& context)
 {
     return {context.input(Version::Base).getDefaultColumnSet(), context.input(Version::Second).getDefaultColumnSet(),
