@@ -47,10 +47,10 @@ struct InlineContent::TextBlock {
     }
 };
 
-// A short text alone, carved from a text slab: a 32-bit count, a 16-bit length and the characters
-// right after it, 6 bytes before the characters where a block of its own takes 8 (the imported
-// texts are hundreds of thousands of short ones). A text whose characters are all below U+0100
-// keeps one byte per character, marked by the length's top bit.
+// A short text alone, carved from a text slab: a 16-bit length and the characters right after
+// it, 2 bytes before the characters where a block of its own takes 8 (the imported texts are
+// hundreds of thousands of short ones). Its references are counted by its slab. A text whose
+// characters are all below U+0100 keeps one byte per character, marked by the length's top bit.
 class InlineContent::CarvedText {
 public:
     static void* make(TextSlabSource& source, std::u16string_view text)
@@ -60,9 +60,8 @@ public:
         const bool oneByte = std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x100; });
         const size_t unitBytes = oneByte ? 1 : sizeof(char16_t);
         auto* block = static_cast<unsigned char*>(source.carve(kCharsOffset + text.size() * unitBytes));
-        new (block) std::atomic<uint32_t>(1);
         const auto length = static_cast<uint16_t>(text.size() | (oneByte ? kOneByteMark : 0));
-        std::memcpy(block + kLengthOffset, &length, sizeof length);
+        std::memcpy(block, &length, sizeof length);
         if (oneByte) std::copy(text.begin(), text.end(), block + kCharsOffset);
         else std::memcpy(block + kCharsOffset, text.data(), text.size() * sizeof(char16_t));
         return block;
@@ -70,8 +69,7 @@ public:
     static TextView view(const void* block) noexcept
     {
         const auto* bytes = static_cast<const unsigned char*>(block);
-        uint16_t length = 0;
-        std::memcpy(&length, bytes + kLengthOffset, sizeof length);
+        const uint16_t length = lengthOf(block);
         if (length & kOneByteMark)
             return TextView::latin1(bytes + kCharsOffset, static_cast<uint16_t>(length & ~kOneByteMark));
         return std::u16string_view(reinterpret_cast<const char16_t*>(bytes + kCharsOffset), length);
@@ -80,31 +78,25 @@ public:
     // all its characters allow it, so equal texts have the same length word and the same bytes.
     static bool sameText(const void* block, const void* other) noexcept
     {
-        const auto* bytes = static_cast<const unsigned char*>(block);
-        const auto* otherBytes = static_cast<const unsigned char*>(other);
-        uint16_t length = 0;
-        std::memcpy(&length, bytes + kLengthOffset, sizeof length);
-        if (std::memcmp(bytes + kLengthOffset, otherBytes + kLengthOffset, sizeof length) != 0) return false;
+        const uint16_t length = lengthOf(block);
+        if (length != lengthOf(other)) return false;
         const size_t units = static_cast<uint16_t>(length & ~kOneByteMark);
-        return std::memcmp(bytes + kCharsOffset, otherBytes + kCharsOffset,
+        return std::memcmp(static_cast<const unsigned char*>(block) + kCharsOffset,
+                           static_cast<const unsigned char*>(other) + kCharsOffset,
                            (length & kOneByteMark) ? units : units * sizeof(char16_t)) == 0;
     }
-    static void retain(void* block) noexcept { count(block).fetch_add(1, std::memory_order_relaxed); }
-    static void release(void* block) noexcept
-    {
-        if (count(block).fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-        count(block).~atomic();
-        TextSlabSource::release(block);
-    }
+    static void retain(void* block) noexcept { TextSlabSource::retain(block); }
+    static void release(void* block) noexcept { TextSlabSource::release(block); }
 
 private:
-    static constexpr size_t kLengthOffset = sizeof(std::atomic<uint32_t>);
-    static constexpr size_t kCharsOffset = kLengthOffset + sizeof(uint16_t);
+    static constexpr size_t kCharsOffset = sizeof(uint16_t);
     static constexpr uint16_t kOneByteMark = 0x8000;
 
-    static std::atomic<uint32_t>& count(void* block) noexcept
+    static uint16_t lengthOf(const void* block) noexcept
     {
-        return *std::launder(static_cast<std::atomic<uint32_t>*>(block));
+        uint16_t length = 0;
+        std::memcpy(&length, block, sizeof length);
+        return length;
     }
 };
 

@@ -19,8 +19,9 @@ thread_local TextSlabSource* currentSource = nullptr;
 }  // namespace
 
 // The header at the start of a slab; the blocks follow it.
-struct alignas(kBlockAlignment) TextSlabSource::Slab {
-    std::atomic<uint32_t> holds{1};  // the blocks not given back, and the source's
+struct TextSlabSource::Slab {
+    std::atomic<uint64_t> holds{1};  // the blocks' holds not given back, and the source's
+    static_assert(sizeof(holds) % kBlockAlignment == 0, "the blocks after the header keep their alignment");
 
     static Slab* make()
     {
@@ -60,10 +61,14 @@ void* TextSlabSource::carve(size_t bytes)
     return block;
 }
 
-void TextSlabSource::release(void* block) noexcept
+TextSlabSource::Slab* TextSlabSource::slabOf(void* block) noexcept
 {
-    reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(block) & ~uintptr_t(kTextSlabSize - 1))->drop();
+    return reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(block) & ~uintptr_t(kTextSlabSize - 1));
 }
+
+void TextSlabSource::retain(void* block) noexcept { slabOf(block)->holds.fetch_add(1, std::memory_order_relaxed); }
+
+void TextSlabSource::release(void* block) noexcept { slabOf(block)->drop(); }
 
 size_t TextSlabSource::liveSlabs() noexcept { return liveSlabCount.load(std::memory_order_relaxed); }
 

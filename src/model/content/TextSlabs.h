@@ -1,12 +1,15 @@
 #pragma once
-// Memory for the small counted text blocks of content records, carved one after another from
-// shared slabs while a reader makes a great many of them: a block taken alone costs the
-// allocator's header and rounding (a 9-character text asks 26 bytes and takes 48). A slab is
-// aligned to its size, so a block finds its slab by masking its address. A slab counts the blocks
-// carved from it and not yet given back, and its source's hold while the source carves from it;
-// it is freed when that count drops to 0. Counts are atomic: blocks may be given back on any
-// thread. The waste is bounded: a source holds one partly used slab, and retires a slab with less
-// than kMaxCarvedBytes unused; after later edits, a slab pinned by one surviving text is the cost.
+// Memory for the small text blocks of content records, carved one after another from shared
+// slabs while a reader makes a great many of them: a block taken alone costs the allocator's
+// header and rounding (a 9-character text asks 26 bytes and takes 48). A slab is aligned to its
+// size, so a block finds its slab by masking its address. A slab counts the holds on its blocks
+// (a block is held once when carved and once more by each further reference to it), and its
+// source's hold while the source carves from it; it is freed when that count drops to 0. A block
+// has no count of its own: copying a reference touches the slab's header, which the references to
+// the many texts of one slab share, not the text. Counts are atomic: holds may be given back on
+// any thread. The waste is bounded: a source holds one partly used slab, and retires a slab with
+// less than kMaxCarvedBytes unused; after later edits, a slab pinned by one surviving text is the
+// cost.
 #include <cstddef>
 
 namespace tabra {
@@ -29,15 +32,20 @@ public:
     // Retires the current slab: it lives on while blocks carved from it do.
     ~TextSlabSource();
 
-    // bytes of room, 4-byte aligned, until given back with release().
+    // bytes of room, 4-byte aligned, held once.
     void* carve(size_t bytes);
-    // Gives back a block carved by any source, on any thread.
+    // One more hold on a block carved by any source, on any thread.
+    static void retain(void* block) noexcept;
+    // Gives back a hold on a block carved by any source, on any thread; the block's room stays
+    // until its slab is freed.
     static void release(void* block) noexcept;
     // The slabs of the process not yet freed.
     static size_t liveSlabs() noexcept;
 
 private:
     struct Slab;
+
+    static Slab* slabOf(void* block) noexcept;
 
     Slab* slab_ = nullptr;
     size_t used_ = 0;  // bytes of slab_ carved, its header's included
