@@ -107,46 +107,45 @@ int32_t columnCountOfSet(ColumnSet& set)
 
 std::vector<CellItem> cellsOfRow(const core::ComPtr<ITabraDocument>& document, int32_t row)
 {
-    std::vector<const ContentRecord*> contents;
-    CellVector* records = nullptr;
-    contentsOfPlaces(document->getRowCells(row, records) ? records : nullptr, columnCountOfSet(*document->getColumnSetOfRow(row)),
-                     contents);
+    const int32_t count = std::max(columnCountOfSet(*document->getColumnSetOfRow(row)), 0);
     std::vector<CellItem> cells;
-    cells.reserve(contents.size());
-    for (size_t column = 0; column < contents.size(); ++column)
-        cells.push_back({document, row, static_cast<int32_t>(column), contents[column]});
+    cells.reserve(static_cast<size_t>(count));
+    for (int32_t column = 0; column < count; ++column) cells.push_back({document, row, column, nullptr});
+    CellVector* records = nullptr;
+    if (!document->getRowCells(row, records)) return cells;
+    for (const CellRecord& record : records->records())
+        if (record.column >= 0 && record.column < count)
+            cells[static_cast<size_t>(record.column)].content = &record.properties;
     return cells;
-}
-
-void contentsOfPlaces(const CellVector* cells, int32_t places, std::vector<const ContentRecord*>& out)
-{
-    const int32_t count = std::max(places, 0);
-    out.assign(static_cast<size_t>(count), nullptr);
-    if (!cells) return;
-    for (const CellRecord& record : cells->records())
-        if (record.column >= 0 && record.column < count) out[static_cast<size_t>(record.column)] = &record.properties;
 }
 
 std::vector<ColumnItem> columnsOfColumnSet(const core::ComPtr<ITabraDocument>& document, ColumnSet& set)
 {
     const int32_t count = std::max(columnCountOfSet(set), 0);
-    auto rows = std::make_shared<std::vector<ColumnSetRow>>();
+    std::vector<int32_t> rows;
     const int32_t height = document->getUsedRowCount();
     ColumnSetWalk sets(*document);
-    for (int32_t row = 0; row < height; ++row) {
-        if (sets.ofRow(row) != &set) continue;
-        CellVector* records = nullptr;
-        rows->push_back({row, document->getRowCells(row, records) ? records : nullptr});
-    }
+    for (int32_t row = 0; row < height; ++row)
+        if (sets.ofRow(row) == &set) rows.push_back(row);
+    const auto shared = std::make_shared<const ColumnSetRows>(*document, std::move(rows));
     std::vector<ColumnItem> items;
     items.reserve(static_cast<size_t>(count));
-    for (int32_t column = 0; column < count; ++column) items.push_back({document.get(), rows, column});
+    for (int32_t column = 0; column < count; ++column) items.push_back({document.get(), shared, column});
     return items;
 }
 
-const ContentRecord* ColumnItem::contentAt(size_t i) const noexcept
+void ColumnSetRows::readCells() const
 {
-    const CellVector* cells = (*rows)[i].cells;
+    cells_.reserve(rows_.size());
+    for (const int32_t row : rows_) {
+        CellVector* records = nullptr;
+        cells_.push_back(document_->getRowCells(row, records) ? records : nullptr);
+    }
+}
+
+const ContentRecord* ColumnItem::contentAt(size_t i) const
+{
+    const CellVector* cells = rows->cellsAt(i);
     if (!cells) return nullptr;
     const CellVector::Records& records = cells->records();
     // Rows of a cell in every column hold the column's cell at its own index.

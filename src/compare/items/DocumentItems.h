@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Com.h"
@@ -47,23 +48,44 @@ struct CellItem {
     const ContentRecord* content = nullptr;
 };
 
-// One row that uses a column set, with its cells (null when it has none).
-struct ColumnSetRow {
-    int32_t row = 0;
-    const CellVector* cells = nullptr;
+// The rows that use a column set, top to bottom. Their cells are read when first asked for: the
+// merge of a set often settles its columns by the rows' numbers alone. Used on one thread; valid
+// while the document is only read.
+class ColumnSetRows {
+public:
+    ColumnSetRows(ITabraDocument& document, std::vector<int32_t> rows) noexcept
+        : document_(&document), rows_(std::move(rows))
+    {
+    }
+
+    size_t size() const noexcept { return rows_.size(); }
+    const std::vector<int32_t>& rows() const noexcept { return rows_; }
+    // The cells of the i-th row (null when it has none).
+    const CellVector* cellsAt(size_t i) const
+    {
+        if (cells_.size() != rows_.size()) readCells();
+        return cells_[i];
+    }
+
+private:
+    void readCells() const;
+
+    ITabraDocument* document_;
+    std::vector<int32_t> rows_;
+    mutable std::vector<const CellVector*> cells_;
 };
 
 // The cells of one column of a column set, one per row that uses the set, top to bottom. The
 // columns of one set share its rows.
 struct ColumnItem {
     ITabraDocument* document = nullptr;
-    std::shared_ptr<const std::vector<ColumnSetRow>> rows;
+    std::shared_ptr<const ColumnSetRows> rows;
     int32_t column = 0;
 
     size_t size() const noexcept { return rows->size(); }
-    int32_t rowAt(size_t i) const noexcept { return (*rows)[i].row; }
+    int32_t rowAt(size_t i) const noexcept { return rows->rows()[i]; }
     // The content of the column's cell in the i-th row (null when there is no cell).
-    const ContentRecord* contentAt(size_t i) const noexcept;
+    const ContentRecord* contentAt(size_t i) const;
 };
 
 // Rows top to bottom, both inclusive; none when bottom < top.
@@ -100,8 +122,6 @@ std::vector<RowItem> rowsOfBand(const core::ComPtr<ITabraDocument>& document, Ro
 int32_t columnCountOfSet(ColumnSet& set);
 // Every cell position of the row, whether it holds a cell or not, with the cells' contents.
 std::vector<CellItem> cellsOfRow(const core::ComPtr<ITabraDocument>& document, int32_t row);
-// The contents of the first places of a row's cells (null where there is no cell), into out.
-void contentsOfPlaces(const CellVector* cells, int32_t places, std::vector<const ContentRecord*>& out);
 // The columns of a set (columnCountOfSet of them), each with the cells of the rows that use it.
 std::vector<ColumnItem> columnsOfColumnSet(const core::ComPtr<ITabraDocument>& document, ColumnSet& set);
 

@@ -240,17 +240,16 @@ bool similarColumns(const ColumnItem& a, const ColumnItem& b)
 namespace {
 
 // How many of the pairs join a row of first's rows to a row of second's (both lists in order).
-uint64_t pairsWithin(const PairedRows& paired, const std::vector<ColumnSetRow>& first,
-                     const std::vector<ColumnSetRow>& second)
+uint64_t pairsWithin(const PairedRows& paired, const std::vector<int32_t>& first, const std::vector<int32_t>& second)
 {
     uint64_t within = 0;
     size_t i = 0;
     size_t j = 0;
     for (const auto& [firstRow, secondRow] : paired.pairs()) {
-        while (i < first.size() && first[i].row < firstRow) ++i;
-        while (j < second.size() && second[j].row < secondRow) ++j;
+        while (i < first.size() && first[i] < firstRow) ++i;
+        while (j < second.size() && second[j] < secondRow) ++j;
         if (i == first.size() || j == second.size()) break;
-        if (first[i].row == firstRow && second[j].row == secondRow) ++within;
+        if (first[i] == firstRow && second[j] == secondRow) ++within;
     }
     return within;
 }
@@ -264,7 +263,7 @@ std::vector<bool> columnsSimilarAtOnce(const std::vector<ColumnItem>& first, con
     std::vector<bool> similar(count, false);
     // Paired rows hold a common cell in every column: when they are enough, no cell is read.
     if (paired && count == first.size() && count == second.size() && count > 0) {
-        const uint64_t common = pairsWithin(*paired, *first.front().rows, *second.front().rows);
+        const uint64_t common = pairsWithin(*paired, first.front().rows->rows(), second.front().rows->rows());
         const size_t n = first.front().size();
         const size_t m = second.front().size();
         if (n > 0 && m > 0 && mostlyCommon(common, n, m)) return std::vector<bool>(count, true);

@@ -175,10 +175,19 @@ void RowTexts::listTextPlace(Row& entry, size_t count, size_t place)
     textRecords_.push_back(static_cast<uint32_t>(place));
 }
 
-const CellRecord& RowTexts::textCell(size_t i, size_t x) const noexcept
+inline const CellRecord& RowTexts::TextCells::operator[](size_t x) const noexcept
+{
+    return records[places ? places[x] : first + x];
+}
+
+RowTexts::TextCells RowTexts::textCellsOf(size_t i) const noexcept
 {
     const Row& entry = rows_[i];
-    return entry.cells->records()[entry.listed ? textRecords_[entry.textPlaces + x] : entry.textPlaces + x];
+    // A row without cells has no text cells to read.
+    if (!entry.cells) return {};
+    const CellRecord* records = entry.cells->records().data();
+    return entry.listed ? TextCells{records, textRecords_.data() + entry.textPlaces, 0}
+                        : TextCells{records, nullptr, entry.textPlaces};
 }
 
 bool RowTexts::equalOneByOne(size_t i, const RowTexts& other, size_t j) const
@@ -186,9 +195,11 @@ bool RowTexts::equalOneByOne(size_t i, const RowTexts& other, size_t j) const
     const size_t count = textCountOf(i);
     bool keyed = rows_[i].keysFound && other.rows_[j].keysFound;
     if (keyed && !keysAllowEqualFrom(0, i, other, j)) return false;
+    const TextCells cells = textCellsOf(i);
+    const TextCells otherCells = other.textCellsOf(j);
     for (size_t x = 0; x < count; ++x) {
-        const CellRecord& cell = textCell(i, x);
-        const CellRecord& otherCell = other.textCell(j, x);
+        const CellRecord& cell = cells[x];
+        const CellRecord& otherCell = otherCells[x];
         // A text in the full form is built anew for each comparison: the keys, found once for a
         // row, tell most such texts apart.
         if (!keyed && !(cell.properties.isInlineForm() && otherCell.properties.isInlineForm())) {
@@ -240,8 +251,9 @@ const uint32_t* RowTexts::keysOf(size_t i) const
     // Most rows have no cell where a named area starts: told by one search for the row.
     const bool namedAreas = startsNamedAreas(i);
     uint64_t mask = 0;
+    const TextCells cells = textCellsOf(i);
     for (size_t x = 0; x < count; ++x) {
-        const CellRecord& cell = textCell(i, x);
+        const CellRecord& cell = cells[x];
         keys[x] = keyCache_->keyOf(cell.properties) | (namedAreas && startsNamedArea(i, cell) ? kStartsNamedArea : 0);
         mask |= maskBitsOf(keys[x]);
     }
@@ -335,10 +347,11 @@ bool RowTexts::similar(size_t i, const RowTexts& other, size_t j) const
     if (!mostlyCommon(keysAllowedBy(keys, n, other.rows_[j].keyMask), n, m)) return false;
     if (!mostlyCommon(keysAllowedBy(otherKeys, m, rows_[i].keyMask), n, m)) return false;
     if (!mostlyCommon(commonCount(n, m, [&](size_t x, size_t y) { return mayBeEqual(keys[x], otherKeys[y]); }), n, m)) return false;
+    const TextCells cells = textCellsOf(i);
+    const TextCells otherCells = other.textCellsOf(j);
     return mostlyCommon(commonCount(n, m,
                                     [&](size_t x, size_t y) {
-                                        return equalTexts(i, textCell(i, x), keys[x], other, j, other.textCell(j, y),
-                                                          otherKeys[y]);
+                                        return equalTexts(i, cells[x], keys[x], other, j, otherCells[y], otherKeys[y]);
                                     }),
                         n, m);
 }
@@ -348,14 +361,16 @@ bool RowTexts::sameTextColumns(size_t i, const RowTexts& other, size_t j) const 
     if (!rows_[i].everyTextKeyed || !other.rows_[j].everyTextKeyed) return false;
     // Rows equal one by one have as many text cells.
     const size_t count = textCountOf(i);
+    const TextCells cells = textCellsOf(i);
+    const TextCells otherCells = other.textCellsOf(j);
     for (size_t x = 0; x < count; ++x)
-        if (textCell(i, x).column != other.textCell(j, x).column) return false;
+        if (cells[x].column != otherCells[x].column) return false;
     return true;
 }
 
-void RowTexts::contentsOf(size_t i, std::vector<const ContentRecord*>& out) const
+std::span<const CellRecord> RowTexts::recordsOf(size_t i) const noexcept
 {
-    contentsOfPlaces(rows_[i].cells, rows_[i].positions, out);
+    return rows_[i].cells ? std::span<const CellRecord>(rows_[i].cells->records()) : std::span<const CellRecord>();
 }
 
 bool RowTexts::pairsByColumn(size_t i, const RowTexts& other, size_t j) const

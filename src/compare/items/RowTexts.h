@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -32,8 +33,8 @@ public:
     int64_t rowFormatOf(size_t i) const noexcept { return rows_[i].rowFormat; }
     // The number of cell places of row i (cellsOfRow).
     int32_t placesOf(size_t i) const noexcept { return rows_[i].positions; }
-    // The contents of row i's places (cellsOfRow), into out.
-    void contentsOf(size_t i, std::vector<const ContentRecord*>& out) const;
+    // The cell records of row i, sorted by column (none for a row without cells).
+    std::span<const CellRecord> recordsOf(size_t i) const noexcept;
 
     // similarRows of row i of these and row j of other.
     bool similar(size_t i, const RowTexts& other, size_t j) const;
@@ -85,8 +86,14 @@ private:
     {
         return (i + 1 < rows_.size() ? rows_[i + 1].firstText : textCount_) - rows_[i].firstText;
     }
-    // The x-th text cell of row i.
-    const CellRecord& textCell(size_t i, size_t x) const noexcept;
+    // The text cells of a row by rank, read in place.
+    struct TextCells {
+        const CellRecord* records = nullptr;
+        const uint32_t* places = nullptr;  // listed: by rank, the places among the records
+        size_t first = 0;                  // not listed: where the run of text cells starts
+        const CellRecord& operator[](size_t x) const noexcept;
+    };
+    TextCells textCellsOf(size_t i) const noexcept;
     // Reads the row's cells: where its text cells lie.
     void addRow(Row entry);
     // Lists the place among the row's records of its text cell number count (the row's places

@@ -1,6 +1,9 @@
 #include "compare/merge/RowMerge.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "compare/align/SequenceAlignment.h"
@@ -98,6 +101,36 @@ private:
     std::vector<std::pair<int32_t, int32_t>> pairs_;
 };
 
+// The cell records of three rows, walked side by side in column order.
+class ThreeRowWalk {
+public:
+    explicit ThreeRowWalk(const std::array<std::span<const CellRecord>, 3>& rows) noexcept
+    {
+        for (size_t v = 0; v < 3; ++v) {
+            at_[v] = rows[v].data();
+            end_[v] = rows[v].data() + rows[v].size();
+            // Records of negative columns are no place of the row.
+            while (at_[v] != end_[v] && at_[v]->column < 0) ++at_[v];
+        }
+    }
+    // The next column below limit where a row has a cell, else limit.
+    int32_t nextColumn(int32_t limit) const noexcept
+    {
+        for (size_t v = 0; v < 3; ++v)
+            if (at_[v] != end_[v] && at_[v]->column < limit) limit = at_[v]->column;
+        return limit;
+    }
+    // The row's content at the column (null: no cell), moving past it.
+    const ContentRecord* take(size_t v, int32_t column) noexcept
+    {
+        return at_[v] != end_[v] && at_[v]->column == column ? &(at_[v]++)->properties : nullptr;
+    }
+
+private:
+    std::array<const CellRecord*, 3> at_{};
+    std::array<const CellRecord*, 3> end_{};
+};
+
 // The rows of the base, the second and the third version that one merged row stands for.
 using RowTriple = std::array<int32_t, 3>;
 
@@ -123,21 +156,29 @@ bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const 
     const bool withThird = texts.base.pairsByColumn(at[0], texts.third, at[2]);
     if (withThird) context.pairedRows(Version::Third).add(rows[0], rows[2]);
     if (!withSecond || !withThird) return false;
-    // Kept between calls: the three rows' contents.
-    thread_local std::array<std::vector<const ContentRecord*>, 3> contents;
-    texts.base.contentsOf(at[0], contents[0]);
-    texts.second.contentsOf(at[1], contents[1]);
-    texts.third.contentsOf(at[2], contents[2]);
-    const auto columns = core::narrow<int32_t>(contents[0].size());
+    const int32_t columns = texts.base.placesOf(at[0]);
     // The places pair by equalCells: by equal texts where no named area starts in the rows.
     const bool textsEqual =
         !texts.base.startsNamedAreas(at[0]) && !texts.second.startsNamedAreas(at[1]) && !texts.third.startsNamedAreas(at[2]);
+    ThreeRowWalk walk({texts.base.recordsOf(at[0]), texts.second.recordsOf(at[1]), texts.third.recordsOf(at[2])});
     std::vector<CellRecord> records;
-    records.reserve(contents[0].size());
+    records.reserve(static_cast<size_t>(columns));
     const RowFormatMaps maps = rowFormatMaps(context);
-    for (int32_t column = 0; column < columns; ++column) {
-        const auto j = static_cast<size_t>(column);
-        appendMergedCell(context, maps, records, column, contents[0][j], contents[1][j], contents[2][j], textsEqual);
+    // Places without a cell in any version merge to nothing, unless the formats of such places
+    // merge to a format of their own: then each holds an empty cell of it.
+    std::optional<bool> emptyPlacesHoldNothing;
+    for (int32_t place = 0;;) {
+        const int32_t column = walk.nextColumn(columns);
+        if (column > place && !emptyPlacesHoldNothing)
+            emptyPlacesHoldNothing = context.mergedFormat(maps[0](0), maps[1](0), maps[2](0)) == 0;
+        if (column > place && !*emptyPlacesHoldNothing)
+            for (; place < column; ++place) appendMergedCell(context, maps, records, place, nullptr, nullptr, nullptr);
+        if (column == columns) break;
+        const ContentRecord* base = walk.take(0, column);
+        const ContentRecord* second = walk.take(1, column);
+        const ContentRecord* third = walk.take(2, column);
+        appendMergedCell(context, maps, records, column, base, second, third, textsEqual);
+        place = column + 1;
     }
     context.cells(Version::Second).recordRow(rows[1], resultRow, columns);
     context.cells(Version::Third).recordRow(rows[2], resultRow, columns);
