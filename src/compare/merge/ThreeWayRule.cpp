@@ -47,7 +47,9 @@ bool equalContents(const ContentRecord& a, const ContentRecord& b, bool textsEqu
 {
     const uint32_t present = a.getPropertyBits();
     if (present != b.getPropertyBits()) return false;
-    for (uint32_t rest = present; rest != 0; rest &= rest - 1)
+    // Texts known equal need no reading (most cells hold nothing else).
+    const uint32_t known = textsEqual ? ContentRecord::bit(ContentRecord::kText) : 0;
+    for (uint32_t rest = present & ~known; rest != 0; rest &= rest - 1)
         if (!equalContentProperty(a, b, std::countr_zero(rest), textsEqual)) return false;
     return true;
 }
