@@ -144,35 +144,41 @@ void RowTexts::addRow(Row entry)
     entry.firstText = static_cast<uint32_t>(textCount_);
     size_t count = 0;
     if (entry.cells) {
-        const CellVector::Records& records = entry.cells->records();
+        const CellRecord* records = entry.cells->records().data();
+        const size_t size = entry.cells->records().size();
         const int32_t end = std::max(entry.positions, entry.textColumns);
-        for (size_t x = 0; x < records.size() && records[x].column < end; ++x) {
-            if (records[x].column < 0 || !holdsText(records[x].properties)) continue;
-            if (records[x].column >= entry.textColumns) {
-                entry.everyTextKeyed = false;
+        const int32_t textColumns = entry.textColumns;
+        // Most rows hold texts in every cell: their text cells are a run of records, kept as
+        // where it starts. A row whose run breaks has its text cells' places listed.
+        size_t places = 0;
+        bool listed = false;
+        bool everyTextKeyed = true;
+        for (size_t x = 0; x < size && records[x].column < end; ++x) {
+            const int32_t column = records[x].column;
+            if (column < 0 || !holdsText(records[x].properties)) continue;
+            if (column >= textColumns) {
+                everyTextKeyed = false;
                 continue;
             }
-            // Most rows hold texts in every cell: their text cells are a run of records, kept as
-            // where it starts.
-            if (count == 0) entry.textPlaces = static_cast<uint32_t>(x);
-            else if (entry.listed || x != entry.textPlaces + count) listTextPlace(entry, count, x);
+            if (count == 0) {
+                places = x;
+            } else if (!listed && x != places + count) {
+                // The run until now is listed first.
+                const size_t start = places;
+                places = textRecords_.size();
+                listed = true;
+                for (size_t k = 0; k < count; ++k) textRecords_.push_back(static_cast<uint32_t>(start + k));
+            }
+            if (listed) textRecords_.push_back(static_cast<uint32_t>(x));
             ++count;
         }
+        entry.textPlaces = static_cast<uint32_t>(places);
+        entry.listed = listed;
+        entry.everyTextKeyed = everyTextKeyed;
     }
     textCount_ += count;
     if (textCount_ > UINT32_MAX) throw std::length_error("too many text cells to compare");
     rows_.push_back(entry);
-}
-
-void RowTexts::listTextPlace(Row& entry, size_t count, size_t place)
-{
-    if (!entry.listed) {
-        const uint32_t start = entry.textPlaces;
-        entry.textPlaces = static_cast<uint32_t>(textRecords_.size());
-        entry.listed = true;
-        for (uint32_t x = 0; x < count; ++x) textRecords_.push_back(start + x);
-    }
-    textRecords_.push_back(static_cast<uint32_t>(place));
 }
 
 inline const CellRecord& RowTexts::TextCells::operator[](size_t x) const noexcept

@@ -96,9 +96,6 @@ private:
     TextCells textCellsOf(size_t i) const noexcept;
     // Reads the row's cells: where its text cells lie.
     void addRow(Row entry);
-    // Lists the place among the row's records of its text cell number count (the row's places
-    // before it, a run until now, are listed first).
-    void listTextPlace(Row& entry, size_t count, size_t place);
     // The keys of row i's text cells, found when first asked for.
     const uint32_t* keysOf(size_t i) const;
     // The bits of a row's key mask a key stands for (keys of equal texts share them).

@@ -11,6 +11,7 @@
 
 #include "core/Date.h"
 #include "core/Numeric.h"
+#include "model/content/CarvedText.h"
 #include "model/content/TextSlabs.h"
 
 namespace tabra {
@@ -44,59 +45,6 @@ struct InlineContent::TextBlock {
         if (count.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
         this->~TextBlock();
         ::operator delete(this);
-    }
-};
-
-// A short text alone, carved from a text slab: a 16-bit length and the characters right after
-// it, 2 bytes before the characters where a block of its own takes 8 (the imported texts are
-// hundreds of thousands of short ones). Its references are counted by its slab. A text whose
-// characters are all below U+0100 keeps one byte per character, marked by the length's top bit.
-class InlineContent::CarvedText {
-public:
-    static void* make(TextSlabSource& source, std::u16string_view text)
-    {
-        static_assert(kMaxCarvedTextLength < kOneByteMark);
-        static_assert(kCharsOffset + kMaxCarvedTextLength * sizeof(char16_t) <= TextSlabSource::kMaxCarvedBytes);
-        const bool oneByte = std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x100; });
-        const size_t unitBytes = oneByte ? 1 : sizeof(char16_t);
-        auto* block = static_cast<unsigned char*>(source.carve(kCharsOffset + text.size() * unitBytes));
-        const auto length = static_cast<uint16_t>(text.size() | (oneByte ? kOneByteMark : 0));
-        std::memcpy(block, &length, sizeof length);
-        if (oneByte) std::copy(text.begin(), text.end(), block + kCharsOffset);
-        else std::memcpy(block + kCharsOffset, text.data(), text.size() * sizeof(char16_t));
-        return block;
-    }
-    static TextView view(const void* block) noexcept
-    {
-        const auto* bytes = static_cast<const unsigned char*>(block);
-        const uint16_t length = lengthOf(block);
-        if (length & kOneByteMark)
-            return TextView::latin1(bytes + kCharsOffset, static_cast<uint16_t>(length & ~kOneByteMark));
-        return std::u16string_view(reinterpret_cast<const char16_t*>(bytes + kCharsOffset), length);
-    }
-    // Whether two carved texts are equal: a text is carved in one byte per character exactly when
-    // all its characters allow it, so equal texts have the same length word and the same bytes.
-    static bool sameText(const void* block, const void* other) noexcept
-    {
-        const uint16_t length = lengthOf(block);
-        if (length != lengthOf(other)) return false;
-        const size_t units = static_cast<uint16_t>(length & ~kOneByteMark);
-        return std::memcmp(static_cast<const unsigned char*>(block) + kCharsOffset,
-                           static_cast<const unsigned char*>(other) + kCharsOffset,
-                           (length & kOneByteMark) ? units : units * sizeof(char16_t)) == 0;
-    }
-    static void retain(void* block) noexcept { TextSlabSource::retain(block); }
-    static void release(void* block) noexcept { TextSlabSource::release(block); }
-
-private:
-    static constexpr size_t kCharsOffset = sizeof(uint16_t);
-    static constexpr uint16_t kOneByteMark = 0x8000;
-
-    static uint16_t lengthOf(const void* block) noexcept
-    {
-        uint16_t length = 0;
-        std::memcpy(&length, block, sizeof length);
-        return length;
     }
 };
 
@@ -137,13 +85,6 @@ InlineContent& InlineContent::operator=(InlineContent&& other) noexcept
 }
 
 InlineContent::~InlineContent() { clear(); }
-
-void* InlineContent::pointer() const noexcept
-{
-    void* p = nullptr;
-    std::memcpy(&p, payload_, sizeof p);
-    return p;
-}
 
 void InlineContent::setPointer(Kind kind, void* pointer) noexcept
 {
@@ -206,10 +147,8 @@ uint16_t InlineContent::textKey() const noexcept
     return kind_ == Kind::Text || kind_ == Kind::CarvedText || kind_ == Kind::Pair ? extra_ : kNeutralTextKey;
 }
 
-bool InlineContent::sameText(const InlineContent& other) const noexcept
+bool InlineContent::sameTextOfOtherForms(const InlineContent& other) const noexcept
 {
-    if (kind_ == Kind::CarvedText && other.kind_ == Kind::CarvedText)
-        return extra_ == other.extra_ && CarvedText::sameText(pointer(), other.pointer());
     return textKey() == other.textKey() && text() == other.text();
 }
 

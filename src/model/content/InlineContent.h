@@ -9,10 +9,12 @@
 // byte is kept for the content's owner: copies and moves take it along, and no change of the
 // content touches it.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/Value.h"
 #include "model/common/RefCounted.h"
+#include "model/content/CarvedText.h"
 #include "model/content/TextKeys.h"
 #include "model/content/TextView.h"
 
@@ -37,8 +39,14 @@ public:
     // The number of the text's language key (kNeutralTextKey without a text).
     uint16_t textKey() const noexcept;
     // Whether both hold equal texts under the same key number, compared in place: the test of
-    // text() and textKey() in one call, which an alignment makes for millions of cells.
-    bool sameText(const InlineContent& other) const noexcept;
+    // text() and textKey() in one call, which an alignment makes for millions of cells (two
+    // carved texts, the most common pair, without a call).
+    bool sameText(const InlineContent& other) const noexcept
+    {
+        if (kind_ == Kind::CarvedText && other.kind_ == Kind::CarvedText)
+            return extra_ == other.extra_ && CarvedText::sameText(pointer(), other.pointer());
+        return sameTextOfOtherForms(other);
+    }
     // An empty text removes the text; the value stays. Leaves the full form.
     void setText(std::u16string_view text, uint16_t key = kNeutralTextKey);
 
@@ -59,10 +67,15 @@ public:
 private:
     enum class Kind : uint8_t { Empty, Null, Boolean, Number, NegativeNumber, Date, Text, CarvedText, Pair, Block };
     struct TextBlock;
-    class CarvedText;
     struct Pair;
 
-    void* pointer() const noexcept;
+    void* pointer() const noexcept
+    {
+        void* p = nullptr;
+        std::memcpy(&p, payload_, sizeof p);
+        return p;
+    }
+    bool sameTextOfOtherForms(const InlineContent& other) const noexcept;
     void setPointer(Kind kind, void* pointer) noexcept;
     uint64_t word() const noexcept;
     void setWord(Kind kind, uint64_t word) noexcept;
