@@ -186,8 +186,19 @@ TEST(InlineContentTest, SameTextComparesCharactersAndKeysAcrossForms)
         uint16_t key;
     };
     const Text texts[] = {
-        {u"", kNeutralTextKey},     {u"caf\x00E9", kNeutralTextKey}, {u"caf\x00E9", german},
-        {u"cafe", kNeutralTextKey}, {u"\x20AC 5", kNeutralTextKey},  {std::u16string(600, u'x'), kNeutralTextKey},
+        {u"", kNeutralTextKey},
+        {u"caf\x00E9", kNeutralTextKey},
+        {u"caf\x00E9", german},
+        {u"cafe", kNeutralTextKey},
+        {u"\x20AC 5", kNeutralTextKey},
+        {std::u16string(600, u'x'), kNeutralTextKey},
+        // Texts that differ only in the last byte of a machine word, or after whole words.
+        {u"abcdefgh", kNeutralTextKey},
+        {u"abcdefgi", kNeutralTextKey},
+        {u"abcdefghijklmnopq", kNeutralTextKey},
+        {u"abcdefghijklmnopr", kNeutralTextKey},
+        {u"\u20ACabcdefgh", kNeutralTextKey},
+        {u"\u20ACabcdefgi", kNeutralTextKey},
     };
     TextSlabSource source;
     std::vector<std::pair<Text, InlineContent>> contents;
