@@ -55,8 +55,6 @@ std::unordered_set<uint64_t> namedAreaStarts(ITabraDocument& document)
     return starts;
 }
 
-const CellVector::Records kNoRecords;
-
 // Read in place: every cell of a band is asked.
 bool holdsText(const ContentRecord& content) noexcept
 {
@@ -388,8 +386,8 @@ bool RowTexts::pairsByColumn(size_t i, const RowTexts& other, size_t j) const
     // The text cells similar() found equal one by one: the pair of the same rank needs no comparing.
     const bool known = knownEqual(i, other, j);
     if (known && sameTextColumns(i, other, j)) return true;
-    const CellVector::Records& records = row.cells ? row.cells->records() : kNoRecords;
-    const CellVector::Records& otherRecords = otherRow.cells ? otherRow.cells->records() : kNoRecords;
+    const std::span<const CellRecord> records = recordsOf(i);
+    const std::span<const CellRecord> otherRecords = other.recordsOf(j);
     size_t x = 0;
     size_t y = 0;
     uint32_t key = row.firstText;

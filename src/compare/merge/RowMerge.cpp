@@ -169,10 +169,13 @@ bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const 
     std::optional<bool> emptyPlacesHoldNothing;
     for (int32_t place = 0;;) {
         const int32_t column = walk.nextColumn(columns);
-        if (column > place && !emptyPlacesHoldNothing)
-            emptyPlacesHoldNothing = context.mergedFormat(maps[0](0), maps[1](0), maps[2](0)) == 0;
-        if (column > place && !*emptyPlacesHoldNothing)
-            for (; place < column; ++place) appendMergedCell(context, maps, records, place, nullptr, nullptr, nullptr);
+        if (column > place) {
+            if (!emptyPlacesHoldNothing)
+                emptyPlacesHoldNothing = context.mergedFormat(maps[0](0), maps[1](0), maps[2](0)) == 0;
+            if (!*emptyPlacesHoldNothing)
+                for (; place < column; ++place)
+                    appendMergedCell(context, maps, records, place, nullptr, nullptr, nullptr);
+        }
         if (column == columns) break;
         const ContentRecord* base = walk.take(0, column);
         const ContentRecord* second = walk.take(1, column);
