@@ -45,27 +45,35 @@ private:
 
     static uint16_t lengthOf(const void* block) noexcept
     {
-        uint16_t length = 0;
-        std::memcpy(&length, block, sizeof length);
-        return length;
+        return load<uint16_t>(static_cast<const unsigned char*>(block));
     }
     static const unsigned char* charsOf(const void* block) noexcept
     {
         return static_cast<const unsigned char*>(block) + kCharsOffset;
     }
-    // Compared by machine words, without a call: most texts are a few words long.
+    // Compared without a call, in at most a few loads: most texts are a few words long. The last
+    // word (or half or quarter word) read ends at the last byte, overlapping the ones before it.
     static bool equalBytes(const unsigned char* a, const unsigned char* b, size_t count) noexcept
     {
-        for (; count >= sizeof(uint64_t); count -= sizeof(uint64_t), a += sizeof(uint64_t), b += sizeof(uint64_t)) {
-            uint64_t x = 0;
-            uint64_t y = 0;
-            std::memcpy(&x, a, sizeof x);
-            std::memcpy(&y, b, sizeof y);
-            if (x != y) return false;
+        if (count >= sizeof(uint64_t)) {
+            for (; count > sizeof(uint64_t); count -= sizeof(uint64_t), a += sizeof(uint64_t), b += sizeof(uint64_t))
+                if (load<uint64_t>(a) != load<uint64_t>(b)) return false;
+            return load<uint64_t>(a + count - sizeof(uint64_t)) == load<uint64_t>(b + count - sizeof(uint64_t));
         }
-        for (; count > 0; --count, ++a, ++b)
-            if (*a != *b) return false;
-        return true;
+        if (count >= sizeof(uint32_t))
+            return load<uint32_t>(a) == load<uint32_t>(b) &&
+                   load<uint32_t>(a + count - sizeof(uint32_t)) == load<uint32_t>(b + count - sizeof(uint32_t));
+        if (count >= sizeof(uint16_t))
+            return load<uint16_t>(a) == load<uint16_t>(b) &&
+                   load<uint16_t>(a + count - sizeof(uint16_t)) == load<uint16_t>(b + count - sizeof(uint16_t));
+        return count == 0 || *a == *b;
+    }
+    template <class Word>
+    static Word load(const unsigned char* at) noexcept
+    {
+        Word word = 0;
+        std::memcpy(&word, at, sizeof word);
+        return word;
     }
 };
 

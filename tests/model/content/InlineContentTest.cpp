@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -186,23 +188,27 @@ TEST(InlineContentTest, SameTextComparesCharactersAndKeysAcrossForms)
         uint16_t key;
     };
     const Text texts[] = {
-        {u"", kNeutralTextKey},
-        {u"caf\x00E9", kNeutralTextKey},
-        {u"caf\x00E9", german},
-        {u"cafe", kNeutralTextKey},
-        {u"\x20AC 5", kNeutralTextKey},
-        {std::u16string(600, u'x'), kNeutralTextKey},
-        // Texts that differ only in the last byte of a machine word, or after whole words.
-        {u"abcdefgh", kNeutralTextKey},
-        {u"abcdefgi", kNeutralTextKey},
-        {u"abcdefghijklmnopq", kNeutralTextKey},
-        {u"abcdefghijklmnopr", kNeutralTextKey},
-        {u"\u20ACabcdefgh", kNeutralTextKey},
-        {u"\u20ACabcdefgi", kNeutralTextKey},
+        {u"", kNeutralTextKey},     {u"caf\x00E9", kNeutralTextKey}, {u"caf\x00E9", german},
+        {u"cafe", kNeutralTextKey}, {u"\x20AC 5", kNeutralTextKey},  {std::u16string(600, u'x'), kNeutralTextKey},
     };
+    // Texts of every length up to past two machine words that differ only in their first or their
+    // last character, in one and two bytes per character: the bytes are compared by words, half
+    // and quarter words.
+    std::vector<Text> all(std::begin(texts), std::end(texts));
+    for (const std::u16string_view start : {u"", u"\u20AC"}) {
+        for (size_t length = 1; length <= 17; ++length) {
+            const std::u16string text = std::u16string(start) + std::u16string(u"abcdefghijklmnopq").substr(0, length);
+            std::u16string firstChanged = text;
+            firstChanged.front() = u'z';
+            std::u16string lastChanged = text;
+            lastChanged.back() = u'z';
+            for (const std::u16string& variant : {text, firstChanged, lastChanged})
+                all.push_back({variant, kNeutralTextKey});
+        }
+    }
     TextSlabSource source;
     std::vector<std::pair<Text, InlineContent>> contents;
-    for (const Text& text : texts) {
+    for (const Text& text : all) {
         InlineContent alone;
         alone.setText(text.text, text.key);
         InlineContent carved;
