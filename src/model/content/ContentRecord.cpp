@@ -75,7 +75,6 @@ std::optional<InlineText> inlineTextOf(const core::LocalWString& text)
 }  // namespace
 
 ContentRecord::ContentRecord() = default;
-ContentRecord::ContentRecord(const ContentRecord& other) = default;
 ContentRecord::ContentRecord(ContentRecord&& other) noexcept = default;
 ContentRecord& ContentRecord::operator=(const ContentRecord& other) = default;
 ContentRecord& ContentRecord::operator=(ContentRecord&& other) noexcept = default;

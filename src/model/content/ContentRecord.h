@@ -67,7 +67,7 @@ public:
     static constexpr uint32_t bit(int property) noexcept { return 1u << property; }
 
     ContentRecord();
-    ContentRecord(const ContentRecord& other);
+    ContentRecord(const ContentRecord& other) = default;
     ContentRecord(ContentRecord&& other) noexcept;
     ContentRecord& operator=(const ContentRecord& other);
     ContentRecord& operator=(ContentRecord&& other) noexcept;

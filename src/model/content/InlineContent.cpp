@@ -54,13 +54,6 @@ struct InlineContent::Pair : RefCounted {
     std::u16string text;
 };
 
-InlineContent::InlineContent(const InlineContent& other) noexcept
-    : kind_(other.kind_), ownerBits_(other.ownerBits_), extra_(other.extra_)
-{
-    std::memcpy(payload_, other.payload_, sizeof payload_);
-    retain();
-}
-
 InlineContent::InlineContent(InlineContent&& other) noexcept
     : kind_(std::exchange(other.kind_, Kind::Empty)), ownerBits_(other.ownerBits_), extra_(other.extra_)
 {

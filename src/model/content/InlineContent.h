@@ -23,7 +23,13 @@ namespace tabra {
 class InlineContent {
 public:
     InlineContent() noexcept = default;
-    InlineContent(const InlineContent& other) noexcept;
+    // Copied in place: a report's cells are copied by the million.
+    InlineContent(const InlineContent& other) noexcept
+        : kind_(other.kind_), ownerBits_(other.ownerBits_), extra_(other.extra_)
+    {
+        std::memcpy(payload_, other.payload_, sizeof payload_);
+        if (holdsReference()) retain();
+    }
     InlineContent(InlineContent&& other) noexcept;
     InlineContent& operator=(const InlineContent& other) noexcept;
     InlineContent& operator=(InlineContent&& other) noexcept;
@@ -65,6 +71,7 @@ public:
     uint8_t& ownerBits() noexcept { return ownerBits_; }
 
 private:
+    // The kinds whose payload is a counted reference come last (holdsReference).
     enum class Kind : uint8_t { Empty, Null, Boolean, Number, NegativeNumber, Date, Text, CarvedText, Pair, Block };
     struct TextBlock;
     struct Pair;
@@ -76,6 +83,8 @@ private:
         return p;
     }
     bool sameTextOfOtherForms(const InlineContent& other) const noexcept;
+    // Whether the payload is a counted reference (a text, a carved text, a pair or a block).
+    bool holdsReference() const noexcept { return kind_ >= Kind::Text; }
     void setPointer(Kind kind, void* pointer) noexcept;
     uint64_t word() const noexcept;
     void setWord(Kind kind, uint64_t word) noexcept;
