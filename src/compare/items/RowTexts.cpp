@@ -23,6 +23,8 @@ namespace tabra {
 namespace {
 
 constexpr uint32_t kHashBits = RowTexts::kStartsNamedArea - 1;
+// The columns a row's text columns mask has bits for.
+constexpr int32_t kMaskedColumns = 64;
 
 // A hash of the character codes, the same for both forms a text is held in (FNV-1a over the codes).
 uint32_t hashOf(const TextView& text)
@@ -151,6 +153,9 @@ void RowTexts::addRow(Row entry)
         size_t places = 0;
         bool listed = false;
         bool everyTextKeyed = true;
+        bool inlineTexts = true;
+        bool masked = true;
+        uint64_t columnMask = 0;
         for (size_t x = 0; x < size && records[x].column < end; ++x) {
             const int32_t column = records[x].column;
             if (column < 0 || !holdsText(records[x].properties)) continue;
@@ -168,11 +173,17 @@ void RowTexts::addRow(Row entry)
                 for (size_t k = 0; k < count; ++k) textRecords_.push_back(static_cast<uint32_t>(start + k));
             }
             if (listed) textRecords_.push_back(static_cast<uint32_t>(x));
+            inlineTexts = inlineTexts && records[x].properties.isInlineForm();
+            if (column < kMaskedColumns) columnMask |= uint64_t{1} << column;
+            else masked = false;
             ++count;
         }
         entry.textPlaces = static_cast<uint32_t>(places);
         entry.listed = listed;
         entry.everyTextKeyed = everyTextKeyed;
+        entry.inlineTexts = inlineTexts;
+        entry.textColumnsMasked = masked && everyTextKeyed;
+        entry.textColumnMask = columnMask;
     }
     textCount_ += count;
     if (textCount_ > UINT32_MAX) throw std::length_error("too many text cells to compare");
@@ -201,6 +212,15 @@ bool RowTexts::equalOneByOne(size_t i, const RowTexts& other, size_t j) const
     if (keyed && !keysAllowEqualFrom(0, i, other, j)) return false;
     const TextCells cells = textCellsOf(i);
     const TextCells otherCells = other.textCellsOf(j);
+    if (rows_[i].inlineTexts && other.rows_[j].inlineTexts) {
+        // Most rows: every text is compared in place, and read again only where both cells start
+        // named areas.
+        for (size_t x = 0; x < count; ++x)
+            if (!cells[x].properties.sameInlineText(otherCells[x].properties).value_or(false) &&
+                !equalByAreaNames(i, cells[x], other, j, otherCells[x]))
+                return false;
+        return true;
+    }
     for (size_t x = 0; x < count; ++x) {
         const CellRecord& cell = cells[x];
         const CellRecord& otherCell = otherCells[x];
@@ -283,7 +303,12 @@ size_t RowTexts::keysAllowedBy(const uint32_t* keys, size_t count, uint64_t mask
 
 bool RowTexts::equalTexts(size_t i, const CellRecord& cell, const RowTexts& other, size_t j, const CellRecord& otherCell) const
 {
-    if (equalCellTexts(&cell.properties, &otherCell.properties)) return true;
+    return equalCellTexts(&cell.properties, &otherCell.properties) || equalByAreaNames(i, cell, other, j, otherCell);
+}
+
+bool RowTexts::equalByAreaNames(size_t i, const CellRecord& cell, const RowTexts& other, size_t j,
+                                const CellRecord& otherCell) const
+{
     // Only cells that both start named areas may be equal by the areas' names.
     return startsNamedArea(i, cell) && other.startsNamedArea(j, otherCell) &&
            equalCellsAt(*document_, row(i), cell.column, &cell.properties, *other.document_, other.row(j), otherCell.column,
@@ -362,7 +387,10 @@ bool RowTexts::similar(size_t i, const RowTexts& other, size_t j) const
 
 bool RowTexts::sameTextColumns(size_t i, const RowTexts& other, size_t j) const noexcept
 {
-    if (!rows_[i].everyTextKeyed || !other.rows_[j].everyTextKeyed) return false;
+    const Row& row = rows_[i];
+    const Row& otherRow = other.rows_[j];
+    if (!row.everyTextKeyed || !otherRow.everyTextKeyed) return false;
+    if (row.textColumnsMasked && otherRow.textColumnsMasked) return row.textColumnMask == otherRow.textColumnMask;
     // Rows equal one by one have as many text cells.
     const size_t count = textCountOf(i);
     const TextCells cells = textCellsOf(i);

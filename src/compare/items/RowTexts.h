@@ -70,6 +70,12 @@ private:
         bool listed = false;
         // Whether every text below positions lies below textColumns (each has a key).
         bool everyTextKeyed = true;
+        // Whether every text cell is in the inline form, compared in place without its key.
+        bool inlineTexts = true;
+        // Whether every text below positions lies below textColumns and below column 64: then
+        // textColumnMask has a bit for each text cell's column.
+        bool textColumnsMasked = true;
+        uint64_t textColumnMask = 0;
         // Whether the keys of the row's text cells, and keyMask, are found.
         mutable bool keysFound = false;
         // The row of the partner (the RowTexts that compared its rows with these) whose text
@@ -113,6 +119,9 @@ private:
     // equalCells of text cells of row i and of other's row j; with their keys, which tell most
     // unequal texts apart without reading them.
     bool equalTexts(size_t i, const CellRecord& cell, const RowTexts& other, size_t j, const CellRecord& otherCell) const;
+    // equalCells of text cells whose texts differ: both start named areas of the same name.
+    bool equalByAreaNames(size_t i, const CellRecord& cell, const RowTexts& other, size_t j,
+                          const CellRecord& otherCell) const;
     bool equalTexts(size_t i, const CellRecord& cell, uint32_t key, const RowTexts& other, size_t j, const CellRecord& otherCell,
                     uint32_t otherKey) const;
     // Whether the text cells of rows known equal one by one (by similar) lie at the same columns,

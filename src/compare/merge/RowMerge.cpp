@@ -49,9 +49,9 @@ RowFormatMaps rowFormatMaps(const MergeContext& context)
 
 // Appends the merge of three cells' contents (null: no cell) unless it holds nothing; with
 // textsEqual the three texts are known equal.
-void appendMergedCell(MergeContext& context, const RowFormatMaps& maps, std::vector<CellRecord>& records,
-                      int32_t column, const ContentRecord* base, const ContentRecord* second,
-                      const ContentRecord* third, bool textsEqual = false)
+inline void appendMergedCell(MergeContext& context, const RowFormatMaps& maps, std::vector<CellRecord>& records,
+                             int32_t column, const ContentRecord* base, const ContentRecord* second,
+                             const ContentRecord* third, bool textsEqual = false)
 {
     const ContentRecord& baseContent = base ? *base : kNoCell;
     const ContentRecord& secondContent = second ? *second : kNoCell;
