@@ -5,6 +5,7 @@
 // Valid while the document's column sets do not change.
 #include <cstdint>
 
+#include "compare/items/AscendingLookup.h"
 #include "model/interface/ITabraDocument.h"
 #include "model/sheet/ColumnSet.h"
 
@@ -13,27 +14,20 @@ namespace tabra {
 class ColumnSetWalk {
 public:
     explicit ColumnSetWalk(ITabraDocument& document)
-        : map_(&document.getColumnSetMap()), default_(document.getDefaultColumnSet().get())
+        : sets_(document.getColumnSetMap()), default_(document.getDefaultColumnSet().get())
     {
     }
 
-    // The set the row uses (what getColumnSetOfRow answers); the first row, and a row above the
-    // one asked for last, are searched for.
+    // The set the row uses (what getColumnSetOfRow answers).
     ColumnSet* ofRow(int32_t row)
     {
-        if (!started_ || row < last_) at_ = map_->lower_bound(row);
-        started_ = true;
-        last_ = row;
-        while (at_ != map_->end() && at_->first < row) ++at_;
-        return at_ != map_->end() && at_->first == row ? at_->second.get() : default_;
+        const core::ComPtr<ColumnSet>* set = sets_.find(row);
+        return set ? set->get() : default_;
     }
 
 private:
-    const RowColumnSetMap* map_;
+    AscendingLookup<RowColumnSetMap> sets_;
     ColumnSet* default_;
-    RowColumnSetMap::const_iterator at_;
-    bool started_ = false;
-    int32_t last_ = 0;
 };
 
 }  // namespace tabra

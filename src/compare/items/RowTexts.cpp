@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "compare/align/SequenceAlignment.h"
+#include "compare/items/AscendingLookup.h"
 #include "compare/items/ColumnSetWalk.h"
 #include "compare/items/ItemMatching.h"
 #include "core/FormattedString.h"
@@ -114,16 +115,24 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
     rows_.reserve(static_cast<size_t>(int64_t(band.bottom) - band.top + 1));
     // Runs of rows use one column set: its counts are found once a run.
     ColumnSetWalk sets(document);
+    // The rows are read from the row map in one pass; a row whose cells are not in memory asks
+    // the document, which may fetch them from its row source (and the source may change the map).
+    AscendingLookup<RowMap> rows(document.getRowMap());
     const ColumnSet* lastSet = nullptr;
     int32_t textColumns = 0;
     int32_t positions = 0;
     for (int64_t at = band.top; at <= band.bottom; ++at) {
         const auto row = static_cast<int32_t>(at);
         Row entry;
-        int64_t* format = nullptr;
-        if (document.findRow(row, format) && format) entry.rowFormat = *format;
-        CellVector* records = nullptr;
-        entry.cells = document.getRowCells(row, records) ? records : nullptr;
+        if (const RowEntry* found = rows.find(row)) {
+            entry.rowFormat = found->formatIndex;
+            entry.cells = found->cells.get();
+            if (!entry.cells) {
+                CellVector* records = nullptr;
+                if (document.getRowCells(row, records)) entry.cells = records;
+                rows.restart();
+            }
+        }
         if (ColumnSet* set = sets.ofRow(row); set != lastSet) {
             textColumns = std::max(set->getColumnCount(), 0);
             positions = std::max(columnCountOfSet(*set), 0);
