@@ -14,6 +14,8 @@
 #include "compare/items/RowAlignment.h"
 #include "core/LocalWString.h"
 #include "core/Value.h"
+#include "model/interface/IDocumentChangeSource.h"
+#include "model/interface/IDocumentChangeTracking.h"
 
 namespace tabra {
 namespace {
@@ -150,6 +152,39 @@ TEST(RowTextsTest, RowsAlignAsWithSimilarRows)
             if (expected[k].side != AlignSide::FirstOnly) {
                 EXPECT_EQ(static_cast<int32_t>(aligned[k].second), expected[k].second.row) << k;
             }
+        }
+    }
+}
+
+// Rows that wait at a row source are fetched as the band is read, and read as they are once in
+// memory, also where the source removes a row while it serves the fetch of that row.
+TEST(RowTextsTest, RowsAtARowSourceAreFetchedAsTheBandIsRead)
+{
+    constexpr int32_t kRows = 100;
+    core::ComPtr<ITabraDocument> distributed = test::newDocument();
+    // The source serves row r as "r<r>" in column 0 and a number reading "number" in column 1.
+    distributed->ensureColumnCountOfRow(0, 2);
+    for (int32_t row = 0; row < kRows; ++row) distributed->getOrAddRow(row);
+    distributed->setDistributedKey({1, 2, 3});
+    core::ComPtr<IRowSource> sourceObject;
+    ASSERT_EQ(core::create_plain<test::FakeRowSource>(IRowSource::iid, sourceObject.putVoid()), S_OK);
+    auto* source = static_cast<test::FakeRowSource*>(sourceObject.get());
+    core::query<IDocumentChangeSource>(distributed)->attachChangeSource(sourceObject.get());
+    core::query<IDocumentChangeTracking>(distributed)->resetChangeTracking();
+    source->duringFetch = [&] {
+        if (source->batches.size() == 1) distributed->clearRow(0);
+    };
+    const RowTexts fetched(*distributed, {0, kRows - 1});
+    const size_t batches = source->batches.size();
+    EXPECT_GT(batches, 1u);
+    const RowTexts inMemory(*distributed, {0, kRows - 1});
+    EXPECT_EQ(source->batches.size(), batches);
+    for (size_t i = 0; i < static_cast<size_t>(kRows); ++i) {
+        EXPECT_EQ(fetched.recordsOf(i).size(), i == 0 ? 0u : 2u) << i;
+        EXPECT_TRUE(fetched.similar(i, inMemory, i)) << i;
+        EXPECT_TRUE(fetched.pairsByColumn(i, inMemory, i)) << i;
+        if (i > 0 && i + 1 < static_cast<size_t>(kRows)) {
+            EXPECT_FALSE(fetched.pairsByColumn(i, inMemory, i + 1)) << i;
         }
     }
 }
