@@ -30,7 +30,7 @@ bool holdsNothing(const ContentRecord& content, int32_t format)
 }
 
 // Appends a cell of the result row: the content with the result's format index, built in place.
-void appendCell(std::vector<CellRecord>& records, int32_t column, const ContentRecord& content, int32_t format)
+inline void appendCell(std::vector<CellRecord>& records, int32_t column, const ContentRecord& content, int32_t format)
 {
     CellRecord& cell = records.emplace_back(column, content);
     cell.properties.setFormatIndex(static_cast<uint64_t>(format));
@@ -131,6 +131,16 @@ private:
     std::array<const CellRecord*, 3> end_{};
 };
 
+// Whether the records of three rows lie at the same columns.
+bool sameColumns(const std::array<std::span<const CellRecord>, 3>& rows) noexcept
+{
+    const auto& [base, second, third] = rows;
+    if (base.size() != second.size() || base.size() != third.size()) return false;
+    for (size_t k = 0; k < base.size(); ++k)
+        if (base[k].column != second[k].column || base[k].column != third[k].column) return false;
+    return true;
+}
+
 // The rows of the base, the second and the third version that one merged row stands for.
 using RowTriple = std::array<int32_t, 3>;
 
@@ -160,29 +170,47 @@ bool mergeRowCellsByColumn(MergeContext& context, const BandTexts& texts, const 
     // The places pair by equalCells: by equal texts where no named area starts in the rows.
     const bool textsEqual =
         !texts.base.startsNamedAreas(at[0]) && !texts.second.startsNamedAreas(at[1]) && !texts.third.startsNamedAreas(at[2]);
-    ThreeRowWalk walk({texts.base.recordsOf(at[0]), texts.second.recordsOf(at[1]), texts.third.recordsOf(at[2])});
+    const std::array<std::span<const CellRecord>, 3> rowRecords{
+        texts.base.recordsOf(at[0]), texts.second.recordsOf(at[1]), texts.third.recordsOf(at[2])};
     std::vector<CellRecord> records;
     records.reserve(static_cast<size_t>(columns));
     const RowFormatMaps maps = rowFormatMaps(context);
     // Places without a cell in any version merge to nothing, unless the formats of such places
     // merge to a format of their own: then each holds an empty cell of it.
     std::optional<bool> emptyPlacesHoldNothing;
-    for (int32_t place = 0;;) {
-        const int32_t column = walk.nextColumn(columns);
-        if (column > place) {
-            if (!emptyPlacesHoldNothing)
-                emptyPlacesHoldNothing = context.mergedFormat(maps[0](0), maps[1](0), maps[2](0)) == 0;
-            if (!*emptyPlacesHoldNothing)
-                for (; place < column; ++place)
-                    appendMergedCell(context, maps, records, place, nullptr, nullptr, nullptr);
+    const auto mergeEmptyPlaces = [&](int32_t place, int32_t end) {
+        if (place >= end) return;
+        if (!emptyPlacesHoldNothing)
+            emptyPlacesHoldNothing = context.mergedFormat(maps[0](0), maps[1](0), maps[2](0)) == 0;
+        if (!*emptyPlacesHoldNothing)
+            for (; place < end; ++place) appendMergedCell(context, maps, records, place, nullptr, nullptr, nullptr);
+    };
+    int32_t place = 0;
+    if (sameColumns(rowRecords)) {
+        // Most rows have their cells at the same columns in the three versions: merged record by
+        // record.
+        const auto& [base, second, third] = rowRecords;
+        for (size_t k = 0; k < base.size() && base[k].column < columns; ++k) {
+            const int32_t column = base[k].column;
+            if (column < 0) continue;
+            mergeEmptyPlaces(place, column);
+            appendMergedCell(context, maps, records, column, &base[k].properties, &second[k].properties,
+                             &third[k].properties, textsEqual);
+            place = column + 1;
         }
-        if (column == columns) break;
-        const ContentRecord* base = walk.take(0, column);
-        const ContentRecord* second = walk.take(1, column);
-        const ContentRecord* third = walk.take(2, column);
-        appendMergedCell(context, maps, records, column, base, second, third, textsEqual);
-        place = column + 1;
+    } else {
+        for (ThreeRowWalk walk(rowRecords);;) {
+            const int32_t column = walk.nextColumn(columns);
+            mergeEmptyPlaces(place, column);
+            if (column == columns) break;
+            const ContentRecord* base = walk.take(0, column);
+            const ContentRecord* second = walk.take(1, column);
+            const ContentRecord* third = walk.take(2, column);
+            appendMergedCell(context, maps, records, column, base, second, third, textsEqual);
+            place = column + 1;
+        }
     }
+    mergeEmptyPlaces(place, columns);
     context.cells(Version::Second).recordRow(rows[1], resultRow, columns);
     context.cells(Version::Third).recordRow(rows[2], resultRow, columns);
     if (!records.empty()) context.result().adoptRowCells(resultRow, std::move(records));
