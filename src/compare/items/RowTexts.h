@@ -119,7 +119,8 @@ private:
     // equalCells of text cells of row i and of other's row j; with their keys, which tell most
     // unequal texts apart without reading them.
     bool equalTexts(size_t i, const CellRecord& cell, const RowTexts& other, size_t j, const CellRecord& otherCell) const;
-    // equalCells of text cells whose texts differ: both start named areas of the same name.
+    // equalCells of text cells whose texts differ: true only where both start named areas and the
+    // areas' names are equal.
     bool equalByAreaNames(size_t i, const CellRecord& cell, const RowTexts& other, size_t j,
                           const CellRecord& otherCell) const;
     bool equalTexts(size_t i, const CellRecord& cell, uint32_t key, const RowTexts& other, size_t j, const CellRecord& otherCell,

@@ -49,6 +49,7 @@ struct GridCase {
     Grid second;
     Grid third;
     Grid expected;
+    Grid base = kBase;
 };
 
 class DocumentMergerTest : public MergeTest {};
@@ -57,6 +58,7 @@ TEST_F(DocumentMergerTest, RowsAndCellsFollowTheRule)
 {
     const std::vector<std::u16string> x{u"x1", u"x2", u"x3", u"x4"};
     const std::vector<std::u16string> y{u"y1", u"y2", u"y3", u"y4"};
+    const Grid gaps = edited(edited(kBase, 1, 1, u""), 2, 0, u"");
     const GridCase cases[] = {
         {"identical inputs", kBase, kBase, kBase},
         {"each version edits a cell of one row", edited(kBase, 1, 0, u"S"), edited(kBase, 1, 3, u"T"),
@@ -66,16 +68,21 @@ TEST_F(DocumentMergerTest, RowsAndCellsFollowTheRule)
         {"a row inserted by the second stands at its place", with(kBase, 1, x), kBase, with(kBase, 1, x)},
         {"a row inserted by the third, another row deleted by the second", without(kBase, 3), with(kBase, 1, y),
          without(with(kBase, 1, y), 4)},
-        {"one row inserted by both at one place is written once", with(kBase, 2, x), with(kBase, 2, x), with(kBase, 2, x)},
+        {"one row inserted by both at one place is written once", with(kBase, 2, x), with(kBase, 2, x),
+         with(kBase, 2, x)},
         {"different rows inserted at one place: the second's first", with(kBase, 2, x), with(kBase, 2, y),
          with(with(kBase, 2, y), 2, x)},
-        {"a cell both versions changed gives both cells, the second's first", edited(kBase, 0, 1, u"S"), edited(kBase, 0, 1, u"T"),
+        {"a cell both versions changed gives both cells, the second's first",
+         edited(kBase, 0, 1, u"S"),
+         edited(kBase, 0, 1, u"T"),
          {{u"a1", u"S", u"T", u"a3", u"a4"}, kBase[1], kBase[2], kBase[3]}},
-        {"rows added at the end by both interleave", with(kBase, 4, x), with(kBase, 4, y), with(with(kBase, 4, y), 4, x)},
+        {"rows added at the end by both interleave", with(kBase, 4, x), with(kBase, 4, y),
+         with(with(kBase, 4, y), 4, x)},
+        {"places empty in every version stay empty", with(gaps, 3, x), gaps, with(gaps, 3, x), gaps},
     };
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto base = gridDocument(kBase);
+        const auto base = gridDocument(c.base);
         const auto second = gridDocument(c.second);
         const auto third = gridDocument(c.third);
         const auto result = merge(*base, *second, *third);
