@@ -14,6 +14,7 @@
 #include "compare/items/ColumnSetWalk.h"
 #include "compare/items/ItemMatching.h"
 #include "core/FormattedString.h"
+#include "core/Narrow.h"
 #include "model/area/NamedAreas.h"
 #include "model/content/ContentRecord.h"
 #include "model/sheet/ColumnSet.h"
@@ -126,11 +127,15 @@ RowTexts::RowTexts(ITabraDocument& document, RowBand band)
         Row entry;
         if (const RowEntry* found = rows.find(row)) {
             entry.rowFormat = found->formatIndex;
-            entry.cells = found->cells.get();
-            if (!entry.cells) {
-                CellVector* records = nullptr;
-                if (document.getRowCells(row, records)) entry.cells = records;
+            const CellVector* cells = found->cells.get();
+            if (!cells) {
+                CellVector* fetched = nullptr;
+                if (document.getRowCells(row, fetched)) cells = fetched;
                 rows.restart();
+            }
+            if (cells) {
+                entry.records = cells->records().data();
+                entry.recordCount = core::narrow<uint32_t>(cells->records().size());
             }
         }
         if (ColumnSet* set = sets.ofRow(row); set != lastSet) {
@@ -152,9 +157,9 @@ void RowTexts::addRow(Row entry)
 {
     entry.firstText = static_cast<uint32_t>(textCount_);
     size_t count = 0;
-    if (entry.cells) {
-        const CellRecord* records = entry.cells->records().data();
-        const size_t size = entry.cells->records().size();
+    if (entry.recordCount != 0) {
+        const CellRecord* records = entry.records;
+        const size_t size = entry.recordCount;
         const int32_t end = std::max(entry.positions, entry.textColumns);
         const int32_t textColumns = entry.textColumns;
         // Most rows hold texts in every cell: their text cells are a run of records, kept as
@@ -208,8 +213,8 @@ RowTexts::TextCells RowTexts::textCellsOf(size_t i) const noexcept
 {
     const Row& entry = rows_[i];
     // A row without cells has no text cells to read.
-    if (!entry.cells) return {};
-    const CellRecord* records = entry.cells->records().data();
+    if (entry.recordCount == 0) return {};
+    const CellRecord* records = entry.records;
     return entry.listed ? TextCells{records, textRecords_.data() + entry.textPlaces, 0}
                         : TextCells{records, nullptr, entry.textPlaces};
 }
@@ -257,10 +262,9 @@ bool RowTexts::keysAllowEqualFrom(size_t x, size_t i, const RowTexts& other, siz
 void RowTexts::prefetch(size_t i) const noexcept
 {
     constexpr size_t kCacheLine = 64;
-    if (i >= rows_.size() || !rows_[i].cells) return;
-    const CellVector::Records& records = rows_[i].cells->records();
-    const auto* begin = reinterpret_cast<const char*>(records.data());
-    const size_t bytes = records.size() * sizeof(CellRecord);
+    if (i >= rows_.size()) return;
+    const auto* begin = reinterpret_cast<const char*>(rows_[i].records);
+    const size_t bytes = rows_[i].recordCount * sizeof(CellRecord);
     for (size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(begin + offset);
 }
 
@@ -411,7 +415,7 @@ bool RowTexts::sameTextColumns(size_t i, const RowTexts& other, size_t j) const 
 
 std::span<const CellRecord> RowTexts::recordsOf(size_t i) const noexcept
 {
-    return rows_[i].cells ? std::span<const CellRecord>(rows_[i].cells->records()) : std::span<const CellRecord>();
+    return {rows_[i].records, rows_[i].recordCount};
 }
 
 bool RowTexts::pairsByColumn(size_t i, const RowTexts& other, size_t j) const

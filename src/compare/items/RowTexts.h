@@ -17,7 +17,6 @@
 
 namespace tabra {
 
-class CellVector;
 class ContentRecord;
 struct CellRecord;
 
@@ -56,7 +55,8 @@ public:
 
 private:
     struct Row {
-        const CellVector* cells = nullptr;  // null for a row without cells
+        // The row's cell records, read in place without the row map's node.
+        const CellRecord* records = nullptr;
         int64_t rowFormat = 0;
         // The text cells similarRows compares lie below textColumns; pairsByColumn compares the
         // places below positions.
@@ -67,6 +67,7 @@ private:
         // Where the text cells lie among the row's records: where their run starts, or (listed)
         // where their places start in textRecords_.
         uint32_t textPlaces = 0;
+        uint32_t recordCount = 0;
         bool listed = false;
         // Whether every text below positions lies below textColumns (each has a key).
         bool everyTextKeyed = true;
