@@ -196,7 +196,7 @@ void RowTexts::addRow(Row entry)
         entry.listed = listed;
         entry.everyTextKeyed = everyTextKeyed;
         entry.inlineTexts = inlineTexts;
-        entry.textColumnsMasked = masked && everyTextKeyed;
+        entry.textColumnsMasked = masked;
         entry.textColumnMask = columnMask;
     }
     textCount_ += count;

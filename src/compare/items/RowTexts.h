@@ -55,7 +55,7 @@ public:
 
 private:
     struct Row {
-        // The row's cell records, read in place without the row map's node.
+        // The row's cell records (recordCount of them), read in place without the row map's node.
         const CellRecord* records = nullptr;
         int64_t rowFormat = 0;
         // The text cells similarRows compares lie below textColumns; pairsByColumn compares the
@@ -73,8 +73,8 @@ private:
         bool everyTextKeyed = true;
         // Whether every text cell is in the inline form, compared in place without its key.
         bool inlineTexts = true;
-        // Whether every text below positions lies below textColumns and below column 64: then
-        // textColumnMask has a bit for each text cell's column.
+        // Whether every text cell lies below column 64: then textColumnMask has a bit for each text
+        // cell's column.
         bool textColumnsMasked = true;
         uint64_t textColumnMask = 0;
         // Whether the keys of the row's text cells, and keyMask, are found.
